@@ -1,0 +1,115 @@
+#include "geom/vector.h"
+
+#include <cmath>
+#include <limits>
+
+#include "geom/object_node.h"
+#include "scene/fatal_error.h"
+
+void vec_zero(vector& v) { v.x = v.y = v.z = 0.0f; }
+
+void vec_copy(vector& dst, const vector& src) { dst = src; }
+
+void vec_add(vector& dst, const vector& a, const vector& b) {
+  dst.x = static_cast<float>(static_cast<double>(a.x) + b.x);
+  dst.y = static_cast<float>(static_cast<double>(a.y) + b.y);
+  dst.z = static_cast<float>(static_cast<double>(a.z) + b.z);
+}
+
+void vec_sub(vector& dst, const vector& a, const vector& b) {
+  dst.x = static_cast<float>(static_cast<double>(a.x) - b.x);
+  dst.y = static_cast<float>(static_cast<double>(a.y) - b.y);
+  dst.z = static_cast<float>(static_cast<double>(a.z) - b.z);
+}
+
+void vec_mul(vector& dst, const vector& a, const vector& b) {
+  dst.x = static_cast<float>(static_cast<double>(a.x) * b.x);
+  dst.y = static_cast<float>(static_cast<double>(a.y) * b.y);
+  dst.z = static_cast<float>(static_cast<double>(a.z) * b.z);
+}
+
+void vec_negate(vector& dst, const vector& src) {
+  dst.x = -src.x;
+  dst.y = -src.y;
+  dst.z = -src.z;
+}
+
+void vec_scale(vector& v, double s) {
+  const double f = static_cast<float>(s);
+  v.x = static_cast<float>(v.x * f);
+  v.y = static_cast<float>(v.y * f);
+  v.z = static_cast<float>(v.z * f);
+}
+
+void vec_madd(vector& dst, double a, const vector& u, double b, const vector& v) {
+  const double fa = static_cast<float>(a);
+  const double fb = static_cast<float>(b);
+  dst.x = static_cast<float>((fa * u.x + fb * v.x) + dst.x);
+  dst.y = static_cast<float>((fa * u.y + fb * v.y) + dst.y);
+  dst.z = static_cast<float>((fa * u.z + fb * v.z) + dst.z);
+}
+
+void vec_cross(vector& dst, const vector& a, const vector& b) {
+  dst.x = static_cast<float>(static_cast<double>(a.y) * b.z - static_cast<double>(a.z) * b.y);
+  dst.y = static_cast<float>(static_cast<double>(a.z) * b.x - static_cast<double>(b.z) * a.x);
+  dst.z = static_cast<float>(static_cast<double>(b.y) * a.x - static_cast<double>(a.y) * b.x);
+}
+
+void vec_normalize(vector& v) {
+  const double sum = static_cast<double>(v.x) * v.x + static_cast<double>(v.y) * v.y +
+                     static_cast<double>(v.z) * v.z;
+  const float len = static_cast<float>(std::sqrt(sum));
+  if (len == 0.0f) return;  // a zero vector has no direction; leave it zero
+  v.x = static_cast<float>(static_cast<double>(v.x) / len);
+  v.y = static_cast<float>(static_cast<double>(v.y) / len);
+  v.z = static_cast<float>(static_cast<double>(v.z) / len);
+}
+
+void vec_reflect(vector& dst, const vector& d, const vector& n) {
+  const float s = static_cast<float>(
+      -(static_cast<double>(d.y) * n.y + static_cast<double>(d.x) * n.x +
+        static_cast<double>(d.z) * n.z));
+  vec_copy(dst, d);
+  vec_madd(dst, s, n, s, n);
+}
+
+void ray_point(vector& out, const object_node& line, double t) {
+  if (line.type != LINE) fatal_error(6, 401);
+  const double ft = static_cast<float>(t);
+  out.x = static_cast<float>(line.loc.x + line.vect1.x * ft);
+  out.y = static_cast<float>(line.loc.y + line.vect1.y * ft);
+  out.z = static_cast<float>(line.loc.z + line.vect1.z * ft);
+}
+
+void color_copy(color_triple& dst, const color_triple& src) { dst = src; }
+
+namespace {
+int16_t dither_state = 43;
+}
+
+int16_t dither_random() {
+  dither_state = static_cast<int16_t>(static_cast<uint16_t>(dither_state * 73 + 97));
+  return static_cast<int16_t>(dither_state % 63);
+}
+
+void dither_reset() { dither_state = 43; }
+
+int16_t trunc_to_int16(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= 32767.0) return 32767;
+  if (value <= -32768.0) return -32768;
+  return static_cast<int16_t>(value);
+}
+
+int32_t trunc_to_int32(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= 2147483647.0) return std::numeric_limits<int32_t>::max();
+  if (value <= -2147483648.0) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(value);
+}
+
+int16_t saturate_int16(int64_t value) {
+  if (value > 32767) return 32767;
+  if (value < -32768) return -32768;
+  return static_cast<int16_t>(value);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Vector arithmetic of the renderer. Every component formula is evaluated in
+// double and rounded to float once, when it is stored; a scalar argument is
+// rounded to float on entry.
+#include <cstdint>
+
+struct vector {
+  float x, y, z;
+};
+
+// Three signed 16-bit components on the 0..63 scale, 63 being full intensity.
+struct color_triple {
+  int16_t red, green, blue;
+};
+
+struct object_node;
+
+void vec_zero(vector& v);
+void vec_copy(vector& dst, const vector& src);
+void vec_add(vector& dst, const vector& a, const vector& b);
+void vec_sub(vector& dst, const vector& a, const vector& b);
+void vec_mul(vector& dst, const vector& a, const vector& b);
+void vec_negate(vector& dst, const vector& src);
+void vec_scale(vector& v, double s);
+// dst = (a * u + b * v) + dst, componentwise.
+void vec_madd(vector& dst, double a, const vector& u, double b, const vector& v);
+// dst must differ from both a and b.
+void vec_cross(vector& dst, const vector& a, const vector& b);
+// A vector of length exactly zero is left as it is.
+void vec_normalize(vector& v);
+// dst = d - 2 (d . n) n; dst may be d but not n.
+void vec_reflect(vector& dst, const vector& d, const vector& n);
+
+// Point at parameter t on the ray held in a LINE node.
+void ray_point(vector& out, const object_node& line, double t);
+
+void color_copy(color_triple& dst, const color_triple& src);
+
+// The dither noise generator: a 16-bit state starting at 43, never reset
+// except by dither_reset (used between independent runs in one process).
+int16_t dither_random();
+void dither_reset();
+
+// Conversions of a real to an integer: truncation toward zero, NaN gives 0,
+// values beyond the target's range saturate to its end.
+int16_t trunc_to_int16(double value);
+int32_t trunc_to_int32(double value);
+// Stores an integer into a 16-bit component, saturating.
+int16_t saturate_int16(int64_t value);

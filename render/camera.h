@@ -1,0 +1,3 @@
+#pragma once
+// Turns the OBSERVER into the viewing basis of the world.
+void setup_observer();

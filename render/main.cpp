@@ -1,0 +1,58 @@
+// vexa: reads a scene on standard input, traces it and writes a raw image.
+#include <cstdio>
+
+#include "geom/prepare.h"
+#include "render/camera.h"
+#include "render/raw_file.h"
+#include "render/screen.h"
+#include "render/statistics.h"
+#include "render/world.h"
+#include "scene/fatal_error.h"
+#include "scene/lexer.h"
+#include "scene/world_commands.h"
+
+namespace {
+
+void print_start_up() {
+  std::fputs("vexa ray tracer 1.0\n", stdout);
+  std::fputs("  -  Raw image file size at 640x480 approx. 1mb\n", stdout);
+  std::fputs("  -  Command line:   vexa.exe < file.vexa\n", stdout);
+  std::fputs("  -  20Mhz 386 w/387 takes approx. 20 min. to create data file\n", stdout);
+  // Floating-point hardware is always present on this platform.
+  std::fputs("\n>> Using 80x87 co-processor\n", stdout);
+}
+
+void run() {
+  print_start_up();
+  set_world_defaults();
+  lexer_open(stdin);
+  parse_world();
+  bound_tree(world.tree);
+  prepare_tree(world.tree);
+  std::fclose(stdin);
+  std::printf("  >>>> Image size:  %d wide  by  %d tall\n", world.width, world.height);
+  std::fputs("\nStandard In has been closed\n", stdout);
+  setup_observer();
+  std::fputs("Observer has been setup\n", stdout);
+  open_output();
+  std::fputs("Begin screen trace\n", stdout);
+  trace_screen();
+  std::fputs("Screen trace complete\n", stdout);
+  close_output();
+  print_statistics();
+}
+
+}  // namespace
+
+int main() {
+  // Reports while nothing has been read carry no line number.
+  world.line_number = -1;
+  try {
+    run();
+  } catch (const fatal_exit&) {
+    // What was written of the raw image file stays; the exit closes it.
+    std::fflush(stdout);
+    return 1;
+  }
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}

@@ -1,0 +1,44 @@
+#include "scene/fatal_error.h"
+
+#include <cstdio>
+
+#include "render/world.h"
+
+namespace {
+const char* const message_texts[] = {
+    "illegal parameter\n",
+    "too few parameters\n",
+    "illegal object type\n",
+    "malloc failure\n",
+    "syntax error\n",
+    "programmer confusion error\n",
+    "file error\n",
+    "pattern not found\n",
+    "pattern already defined\n",
+    "no observer defined\n",
+    "undefined parameter\n",
+    "world contains non-homogenious object\n",
+    "an index of refraction is 0\n",
+    "illegal color_info value\n",
+    "parameter should be >= 0\n",
+    "a pattern multiplier is 0\n",
+    "undefined name\n",
+    "left paren expected\n",
+    "right paren expected\n",
+    "illegal vector structure\n",
+    "illegal color triple\n",
+};
+constexpr int message_count = sizeof(message_texts) / sizeof(message_texts[0]);
+}  // namespace
+
+const char* fatal_message_text(int message) {
+  if (message < 1 || message > message_count) return "programmer stupidity error\n";
+  return message_texts[message - 1];
+}
+
+void fatal_error(int message, int code) {
+  if (world.line_number >= 0) std::printf("\nInput line number %d\n", world.line_number);
+  std::printf("\nFatal error code %d: ", code);
+  std::fputs(fatal_message_text(message), stdout);
+  throw fatal_exit{message, code};
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Tokens and values of the scene language, read one character at a time
+// from the scene input with one character of pushback.
+#include <cstdio>
+#include <cstdint>
+
+#include "geom/vector.h"
+
+constexpr int TOKEN_SIZE = 64;  // 63 characters and the terminating zero
+
+// Starts reading a scene from `in`: end of input cleared, pushback empty.
+void lexer_open(std::FILE* in);
+
+int map_char(int c);
+void skip_blanks();
+void skip_comment();
+void read_token(char* token);
+bool at_end_of_input();
+float read_float();
+float check_nonneg(double value);
+float check_unit(double value);
+int16_t read_color_value();
+char* read_name();
+void expect_lparen();
+bool is_rparen();
+void read_vector(vector& v);
+void read_color_triple(color_triple& c);
