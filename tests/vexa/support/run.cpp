@@ -1,4 +1,4 @@
-#include "tests/vexa/support.h"
+#include "tests/vexa/support/support.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,12 +8,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "geom/vector.h"
-#include "render/world.h"
-#include "scene/fatal_error.h"
-#include "scene/heap.h"
-#include "scene/lexer.h"
-#include "scene/world_commands.h"
 
 std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -41,32 +35,3 @@ run_result run_vexa(const std::string& scene) {
   return result;
 }
 
-void reset_world() {
-  heap_reset();
-  dither_reset();
-  world.line_number = 0;
-  set_world_defaults();
-}
-
-void load_scene(const std::string& scene) {
-  reset_world();
-  std::FILE* in = fmemopen(const_cast<char*>(scene.data()), scene.size(), "rb");
-  if (scene.empty()) in = std::fopen("/dev/null", "rb");
-  lexer_open(in);
-  try {
-    parse_world();
-  } catch (...) {
-    std::fclose(in);
-    throw;
-  }
-  std::fclose(in);
-}
-
-int fatal_code(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const fatal_exit& e) {
-    return e.code;
-  }
-  return 0;
-}

@@ -1,0 +1,10 @@
+#include "scene/color_info.h"
+
+#include "render/world.h"
+
+void copy_color_info(color_info* dst, const color_info& src) {
+  if (dst == nullptr) return;
+  *dst = src;
+}
+
+void copy_default_cinfo(color_info* dst) { copy_color_info(dst, world.default_cinfo); }
