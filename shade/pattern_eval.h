@@ -1,0 +1,27 @@
+#pragma once
+// Which shape of a pattern covers a point on an object's surface, and the
+// attributes that apply there.
+#include <cstdint>
+
+#include "geom/object_node.h"
+#include "geom/vector.h"
+#include "scene/color_info.h"
+#include "scene/pattern_record.h"
+
+// 1 when a shape of the pattern covers the point. When out is given it
+// receives the covering shape's attributes, else the node's own (also for a
+// null pattern).
+int16_t match_pattern(const object_node& node, const pattern_record* pattern,
+                      const vector& point, color_info* out, double xmult, double ymult);
+
+// Tests whether a shape covers a cell position; indexed by the shape's kind.
+using shape_test = int16_t (*)(double x, double y, const pattern_record& shape);
+constexpr int SHAPE_KIND_COUNT = 4;
+extern const shape_test shape_tests[SHAPE_KIND_COUNT];
+
+int16_t rectangle_covers(double x, double y, const pattern_record& shape);
+int16_t circle_covers(double x, double y, const pattern_record& shape);
+int16_t polygon_covers(double x, double y, const pattern_record& shape);
+
+// 1 when the edge from a to b crosses the ray leaving (x, y) towards +x.
+int16_t edge_crossing(double x, double y, double ax, double ay, double bx, double by);

@@ -1,0 +1,230 @@
+#include "shade/shading.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "render/world.h"
+#include "scene/fatal_error.h"
+#include "shade/trace.h"
+
+namespace {
+
+constexpr int16_t DITHER_FLOOR = 10;
+
+// Adds an integer term to a component; the sum saturates to 16 bits.
+void add_term(int16_t& component, int64_t term) {
+  component = saturate_int16(static_cast<int64_t>(component) + term);
+}
+
+bool below_threshold(const color_triple& c) {
+  return c.red < world.color_threshold && c.green < world.color_threshold &&
+         c.blue < world.color_threshold;
+}
+
+int16_t largest(const color_triple& c) {
+  int16_t m = c.red;
+  if (c.green > m) m = c.green;
+  if (c.blue > m) m = c.blue;
+  return m;
+}
+
+// out += (share * seen) / 63 per component, in integer arithmetic.
+void add_share(color_triple& out, const color_triple& share, const color_triple& seen) {
+  add_term(out.red, static_cast<int64_t>(share.red) * seen.red / 63);
+  add_term(out.green, static_cast<int64_t>(share.green) * seen.green / 63);
+  add_term(out.blue, static_cast<int64_t>(share.blue) * seen.blue / 63);
+}
+
+// A ray continuing the given one from a point on a surface.
+object_node secondary_ray(const object_node& ray, const vector& point) {
+  object_node next = make_ray();
+  next.loc = point;
+  next.depth = static_cast<int16_t>(ray.depth + 1);
+  return next;
+}
+
+void add_diffuse(color_triple& out, const color_info& attributes, const vector& n,
+                 const vector& l, const object_node& lamp, const vector& filter,
+                 double root_len2) {
+  const float cs = static_cast<float>(static_cast<double>(n.y) * l.y +
+                                      static_cast<double>(l.x) * n.x +
+                                      static_cast<double>(n.z) * l.z);
+  if (!(cs > 0.0f)) return;
+  const float k = static_cast<float>(static_cast<double>(lamp.vect1.y) * cs / root_len2);
+  const color_triple& lamp_color = lamp.cinfo.amb;
+  const color_triple& diff = attributes.diff;
+  add_term(out.red, trunc_to_int16(static_cast<double>(lamp_color.red) * filter.x * k * diff.red / 63.0));
+  add_term(out.green,
+           trunc_to_int16(static_cast<double>(lamp_color.green) * filter.y * k * diff.green / 63.0));
+  add_term(out.blue, trunc_to_int16(static_cast<double>(lamp_color.blue) * filter.z * k * diff.blue / 63.0));
+}
+
+// The highlight takes the lamp's colour; to_lamp is negated in place.
+void add_highlight(color_triple& out, const color_info& attributes, const vector& n,
+                   vector& to_lamp, const object_node& lamp, const vector& filter,
+                   const object_node& ray, double root_len2) {
+  vec_negate(to_lamp, to_lamp);
+  vector r;
+  vec_reflect(r, to_lamp, n);
+  const float h = static_cast<float>(-(static_cast<double>(ray.vect1.x) * r.x +
+                                       static_cast<double>(ray.vect1.y) * r.y +
+                                       static_cast<double>(ray.vect1.z) * r.z));
+  if (!(h > 0.0f)) return;
+  float k = static_cast<float>(std::pow(static_cast<double>(h), static_cast<double>(attributes.sreflect)) *
+                               lamp.vect1.y / root_len2);
+  k = static_cast<float>(attributes.reflect / 63.0 * k);
+  const color_triple& lamp_color = lamp.cinfo.amb;
+  add_term(out.red, trunc_to_int16(static_cast<double>(k) * filter.x * lamp_color.red));
+  add_term(out.green, trunc_to_int16(static_cast<double>(k) * filter.y * lamp_color.green));
+  add_term(out.blue, trunc_to_int16(static_cast<double>(k) * filter.z * lamp_color.blue));
+}
+
+}  // namespace
+
+void add_ambient(color_triple& out, const color_info& attributes) {
+  add_share(out, attributes.amb, attributes.diff);
+}
+
+void add_lamps(color_triple& out, const color_info& attributes, const vector& normal,
+               const vector& point, const object_node& ray) {
+  object_node s = make_ray();
+  s.loc = point;
+  const bool lit_diffuse =
+      attributes.diff.red > 0 || attributes.diff.green > 0 || attributes.diff.blue > 0;
+  const bool highlight = attributes.sreflect > 0.0f;
+
+  for (const object_node* lamp = world.lamps; lamp != nullptr; lamp = lamp->next) {
+    if (lamp->type != LAMP) fatal_error(6, 601);
+    vec_sub(s.vect1, lamp->loc, point);
+    vector filter{1.0f, 1.0f, 1.0f};
+    if (world.shadows == 1) {
+      float distance = 0.0f;
+      const bool blocked = find_nearest(world.tree, s, distance, 1, 1, &filter) != nullptr;
+      ++world.lamp_rays;
+      if (blocked) continue;
+    }
+
+    const float len2 = static_cast<float>(static_cast<double>(s.vect1.x) * s.vect1.x +
+                                          static_cast<double>(s.vect1.y) * s.vect1.y +
+                                          static_cast<double>(s.vect1.z) * s.vect1.z);
+    const double root_len2 = std::sqrt(static_cast<double>(len2));
+    vec_normalize(s.vect1);
+    if (lit_diffuse) add_diffuse(out, attributes, normal, s.vect1, *lamp, filter, root_len2);
+    if (highlight) add_highlight(out, attributes, normal, s.vect1, *lamp, filter, ray, root_len2);
+  }
+}
+
+void add_transmitted(color_triple& out, const color_info& attributes, const vector& normal,
+                     const vector& point, const object_node& ray, double weight) {
+  const float w_in = static_cast<float>(weight);
+  if (below_threshold(attributes.trans)) return;
+  if (ray.type != LINE) fatal_error(6, 602);
+  if (attributes.index == 0.0f) fatal_error(13, 603);
+
+  const bool leaving = ray.inside != 0;
+  float ratio;
+  float len = 0.0f;
+  if (leaving) {
+    ratio = static_cast<float>(static_cast<double>(attributes.index) / world.outside_index);
+    vector travelled;
+    vec_sub(travelled, point, world.entry_point);
+    len = static_cast<float>(std::sqrt(static_cast<double>(travelled.x) * travelled.x +
+                                       static_cast<double>(travelled.y) * travelled.y +
+                                       static_cast<double>(travelled.z) * travelled.z));
+  } else {
+    ratio = static_cast<float>(static_cast<double>(world.outside_index) / attributes.index);
+    world.entry_point = point;
+  }
+
+  object_node t = secondary_ray(ray, point);
+  // The part of the direction along the normal stays, the part across it is
+  // multiplied by ratio; no total internal reflection.
+  vector dn;
+  vec_negate(dn, ray.vect1);
+  const float c1 = static_cast<float>(static_cast<double>(normal.x) * dn.x +
+                                      static_cast<double>(normal.y) * dn.y +
+                                      static_cast<double>(normal.z) * dn.z);
+  vector across{0.0f, 0.0f, 0.0f};
+  vec_madd(across, -c1, normal, 1.0, dn);
+  vec_scale(across, 1.0 - ratio);
+  vec_add(t.vect1, ray.vect1, across);
+  vec_normalize(t.vect1);
+  t.inside = leaving ? 0 : 1;
+
+  const float w = static_cast<float>(static_cast<double>(w_in) * largest(attributes.trans) / 63.0);
+  color_triple seen;
+  trace_ray(t, seen, w);
+  ++world.secondary_rays;
+  add_term(out.red, seen.red);
+  add_term(out.green, seen.green);
+  add_term(out.blue, seen.blue);
+
+  if (leaving) {
+    // Everything gathered at the exit point is dimmed by the distance
+    // travelled inside, never below 0 through this step.
+    const vector& density = attributes.density;
+    const int16_t q_red = trunc_to_int16(static_cast<double>(density.x) * len * out.red);
+    const int16_t q_green = trunc_to_int16(static_cast<double>(density.y) * len * out.green);
+    const int16_t q_blue = trunc_to_int16(static_cast<double>(density.z) * len * out.blue);
+    add_term(out.red, -static_cast<int64_t>(std::min(out.red, q_red)));
+    add_term(out.green, -static_cast<int64_t>(std::min(out.green, q_green)));
+    add_term(out.blue, -static_cast<int64_t>(std::min(out.blue, q_blue)));
+  }
+}
+
+void add_reflected(color_triple& out, const color_info& attributes, const vector& normal,
+                   const vector& point, const object_node& ray, double weight) {
+  const float w_in = static_cast<float>(weight);
+  if (ray.type != LINE) fatal_error(6, 604);
+  if (below_threshold(attributes.mirror)) return;
+
+  object_node r = secondary_ray(ray, point);
+  vec_reflect(r.vect1, ray.vect1, normal);
+  r.inside = ray.inside;
+
+  const float w = static_cast<float>(static_cast<double>(w_in) * largest(attributes.mirror) / 63.0);
+  color_triple seen;
+  trace_ray(r, seen, w);
+  ++world.secondary_rays;
+  add_share(out, attributes.mirror, seen);
+}
+
+void add_dither(color_triple& out, const color_info& attributes) {
+  const int64_t amplitude = attributes.dither;
+  if (amplitude == 0) return;
+  int64_t r[3];
+  r[0] = dither_random();
+  r[1] = dither_random();
+  r[2] = dither_random();
+  int16_t* const components[3] = {&out.red, &out.green, &out.blue};
+  for (int k = 0; k < 3; ++k) {
+    int16_t& c = *components[k];
+    // Dark components only grow.
+    const int64_t noise = c < DITHER_FLOOR ? std::llabs(r[k]) : r[k];
+    add_term(c, amplitude * noise / 63);
+  }
+}
+
+void add_sky(const object_node& ray, color_triple& out) {
+  if (ray.type != LINE) fatal_error(6, 605);
+  const object_node* sky = world.sky;
+  if (sky == nullptr) return;
+  if (sky->type != SKY) fatal_error(6, 606);
+
+  const vector& d = ray.vect1;
+  const double xx = static_cast<double>(d.x) * d.x;
+  const double yy = static_cast<double>(d.y) * d.y;
+  const double zz = static_cast<double>(d.z) * d.z;
+  const float s = static_cast<float>(xx + yy + zz);
+  const float z = static_cast<float>(yy / s);
+  const float h = static_cast<float>((xx + zz) / s);
+  const color_triple& zenith = world.zenith_color;
+  const color_triple& horizon = world.horizon_color;
+  add_term(out.red, trunc_to_int16(static_cast<double>(z) * zenith.red + static_cast<double>(h) * horizon.red));
+  add_term(out.green,
+           trunc_to_int16(static_cast<double>(z) * zenith.green + static_cast<double>(h) * horizon.green));
+  add_term(out.blue, trunc_to_int16(static_cast<double>(z) * zenith.blue + static_cast<double>(h) * horizon.blue));
+  add_dither(out, sky->cinfo);
+}

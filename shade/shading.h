@@ -1,0 +1,22 @@
+#pragma once
+// The shading steps that add up the colour of a hit, in the order the tracer
+// calls them: ambient, lamps, transmitted, reflected, dither; a ray that
+// meets nothing takes the sky instead. Colours are on the 0..63 scale and
+// every step adds into out.
+#include "geom/object_node.h"
+#include "geom/vector.h"
+#include "scene/color_info.h"
+
+void add_ambient(color_triple& out, const color_info& attributes);
+// Diffuse light and highlight of every lamp that is not shadowed.
+void add_lamps(color_triple& out, const color_info& attributes, const vector& normal,
+               const vector& point, const object_node& ray);
+// Colour seen through the surface, refracted; absorption when leaving.
+void add_transmitted(color_triple& out, const color_info& attributes, const vector& normal,
+                     const vector& point, const object_node& ray, double weight);
+// Colour seen in the mirror direction.
+void add_reflected(color_triple& out, const color_info& attributes, const vector& normal,
+                   const vector& point, const object_node& ray, double weight);
+void add_dither(color_triple& out, const color_info& attributes);
+// Colour of a ray that meets nothing: zenith and horizon mixed, then dither.
+void add_sky(const object_node& ray, color_triple& out);

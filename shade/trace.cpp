@@ -1,0 +1,153 @@
+#include "shade/trace.h"
+
+#include <vector>
+
+#include "geom/object_ops.h"
+#include "render/world.h"
+#include "scene/color_info.h"
+#include "scene/fatal_error.h"
+#include "shade/pattern_eval.h"
+#include "shade/shading.h"
+
+namespace {
+
+constexpr float FAR_AWAY = 3.0e30f;
+constexpr double MIN_DISTANCE = 0.001;
+constexpr float LAMP_DISTANCE = 1.0f;
+constexpr int16_t MAX_COMPONENT = 63;
+
+// Lists still to be walked after the group being searched; kept between
+// calls so that a search allocates nothing once the deepest nesting has been
+// seen.
+std::vector<object_node*>& pending_lists() {
+  thread_local std::vector<object_node*> pending;
+  return pending;
+}
+
+bool is_opaque(const color_triple& trans) {
+  return trans.red < world.color_threshold && trans.green < world.color_threshold &&
+         trans.blue < world.color_threshold;
+}
+
+float filter_factor(float filter, int16_t trans) {
+  const double q = trans / 63.0;
+  return static_cast<float>(filter * (q * q));
+}
+
+// Brings an over-bright colour back into range without changing its hue.
+void scale_down(color_triple& c) {
+  if (c.red <= MAX_COMPONENT && c.green <= MAX_COMPONENT && c.blue <= MAX_COMPONENT) return;
+  int16_t m = c.red;
+  if (c.green > m) m = c.green;
+  if (c.blue > m) m = c.blue;
+  const float s = static_cast<float>(m / 63.0);
+  c.red = trunc_to_int16(c.red / static_cast<double>(s));
+  c.green = trunc_to_int16(c.green / static_cast<double>(s));
+  c.blue = trunc_to_int16(c.blue / static_cast<double>(s));
+}
+
+}  // namespace
+
+object_node* find_nearest(object_node* list, const object_node& ray, float& nearest,
+                          int16_t shadow, int16_t top, vector* filter) {
+  std::vector<object_node*>& pending = pending_lists();
+  if (top == 1) {
+    if (ray.type != LINE) fatal_error(6, 607);
+    nearest = FAR_AWAY;
+    world.nearest_hit = nullptr;
+    world.shadow_stop = 0;
+    pending.clear();  // whatever a search cut short by a fatal error left
+  }
+  const std::size_t base = pending.size();
+
+  // Groups are entered where they stand in their list, depth first; the
+  // rest of the enclosing list waits on the stack.
+  object_node* node = list;
+  while (world.shadow_stop == 0) {
+    if (node == nullptr) {
+      if (pending.size() == base) break;
+      node = pending.back();
+      pending.pop_back();
+      continue;
+    }
+
+    float d = 0.0f;
+    int16_t hit = object_ops[node->type].intersect(ray, *node, d);
+    if (hit != 0 && node->remove != nullptr) {
+      vector p;
+      ray_point(p, ray, d);
+      if (match_pattern(*node, node->remove, p, nullptr, 1.0, 1.0) != 0) hit = 0;
+    }
+    ++world.intersect_tests;
+    if (hit == 0 || !(d > MIN_DISTANCE)) {
+      node = node->next;
+      continue;
+    }
+
+    if (node->type == BBOX) {
+      ++world.bbox_hits;
+      if (node->next != nullptr) pending.push_back(node->next);
+      node = node->child;
+      continue;
+    }
+
+    ++world.object_hits;
+    if (shadow != 0) {
+      if (d < LAMP_DISTANCE) {
+        const color_triple& trans = node->cinfo.trans;
+        if (is_opaque(trans)) {
+          world.shadow_stop = 1;
+          world.nearest_hit = node;
+          break;
+        }
+        if (filter != nullptr) {
+          filter->x = filter_factor(filter->x, trans.red);
+          filter->y = filter_factor(filter->y, trans.green);
+          filter->z = filter_factor(filter->z, trans.blue);
+        }
+      }
+    } else if (nearest > d) {
+      nearest = d;
+      world.nearest_hit = node;
+    }
+    node = node->next;
+  }
+  pending.resize(base);
+  return world.nearest_hit;
+}
+
+int16_t trace_ray(const object_node& ray, color_triple& out, double weight) {
+  if (ray.type != LINE) fatal_error(6, 608);
+  out = color_triple{0, 0, 0};
+  const float w = static_cast<float>(weight);
+  if (w < world.threshold || ray.depth > MAX_RAY_DEPTH) return 0;
+
+  float d = 0.0f;
+  // The shading steps run searches of their own, which overwrite the
+  // world's search state: keep the hit here.
+  object_node* const hit = find_nearest(world.tree, ray, d, 0, 1, nullptr);
+  if (hit == nullptr) {
+    add_sky(ray, out);
+  } else {
+    vector point;
+    ray_point(point, ray, d);
+    vector n;
+    object_ops[hit->type].normal(n, *hit, point);
+    // Face the normal towards the side the ray came from.
+    const double facing = static_cast<double>(ray.vect1.x) * n.x +
+                          static_cast<double>(ray.vect1.y) * n.y +
+                          static_cast<double>(ray.vect1.z) * n.z;
+    if (facing > 0.0) vec_negate(n, n);
+
+    color_info attributes;
+    match_pattern(*hit, hit->pattern, point, &attributes, hit->xmult, hit->ymult);
+
+    add_ambient(out, attributes);
+    add_lamps(out, attributes, n, point, ray);
+    add_transmitted(out, attributes, n, point, ray, w);
+    add_reflected(out, attributes, n, point, ray, w);
+    add_dither(out, attributes);
+  }
+  scale_down(out);
+  return hit != nullptr ? 1 : 0;
+}
