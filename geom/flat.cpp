@@ -1,0 +1,153 @@
+// Every slot of the flat shapes: parallelogram, triangle and ring.
+#include <cmath>
+
+#include "geom/object_ops.h"
+#include "scene/fatal_error.h"
+
+namespace {
+bool is_flat(const object_node& node) {
+  return node.type == PARALLELOGRAM || node.type == TRIANGLE || node.type == RING;
+}
+
+double dot(const vector& a, const vector& b) {
+  return static_cast<double>(a.x) * b.x + static_cast<double>(a.y) * b.y +
+         static_cast<double>(a.z) * b.z;
+}
+
+// The meeting point of the ray with the object's plane, relative to loc.
+// False when the ray runs (nearly) parallel to the plane; dist receives t
+// whatever its sign, the tracer discards hits behind the origin.
+bool plane_hit(const object_node& line, const object_node& node, float& dist, vector& rel) {
+  const float denom = static_cast<float>(dot(node.plane_normal, line.vect1));
+  if (std::fabs(denom) < 0.001) return false;
+  const float t = static_cast<float>(
+      (static_cast<double>(node.surface_const) - dot(node.plane_normal, line.loc)) / denom);
+  dist = t;
+  vector p;
+  ray_point(p, line, t);
+  vec_sub(rel, p, node.loc);
+  return true;
+}
+
+// Projections of rel on the two edges, in units of each edge's length.
+void edge_coordinates(const object_node& node, const vector& rel, float& u, float& w) {
+  u = static_cast<float>(dot(node.vect1, rel) / node.edge1_sq);
+  w = static_cast<float>(dot(node.vect2, rel) / node.edge2_sq);
+}
+
+void take_min_max(vector& lower, vector& upper, const vector& p) {
+  if (p.x < lower.x) lower.x = p.x;
+  if (p.y < lower.y) lower.y = p.y;
+  if (p.z < lower.z) lower.z = p.z;
+  if (p.x > upper.x) upper.x = p.x;
+  if (p.y > upper.y) upper.y = p.y;
+  if (p.z > upper.z) upper.z = p.z;
+}
+}  // namespace
+
+int16_t parallelogram_intersect(const object_node& line, const object_node& node, float& dist) {
+  if (line.type != LINE) fatal_error(6, 305);
+  if (node.type != PARALLELOGRAM) fatal_error(6, 306);
+  vector rel;
+  if (!plane_hit(line, node, dist, rel)) return 0;
+  float u, w;
+  edge_coordinates(node, rel, u, w);
+  if (u < 0.0f || w < 0.0f || u > 1.0f || w > 1.0f) return 0;
+  return 1;
+}
+
+int16_t triangle_intersect(const object_node& line, const object_node& node, float& dist) {
+  if (line.type != LINE) fatal_error(6, 307);
+  if (node.type != TRIANGLE) fatal_error(6, 308);
+  vector rel;
+  if (!plane_hit(line, node, dist, rel)) return 0;
+  float u, w;
+  edge_coordinates(node, rel, u, w);
+  if (u < 0.0f || w < 0.0f) return 0;
+  return static_cast<double>(u) + w <= 1.0 ? 1 : 0;
+}
+
+int16_t ring_intersect(const object_node& line, const object_node& node, float& dist) {
+  if (line.type != LINE) fatal_error(6, 303);
+  if (node.type != RING) fatal_error(6, 304);
+  vector rel;
+  if (!plane_hit(line, node, dist, rel)) return 0;
+  const float e1 = static_cast<float>(dot(node.vect1, rel));
+  const float e2 = static_cast<float>(dot(node.vect2, rel));
+  const float r = static_cast<float>(
+      std::sqrt(static_cast<double>(e1) * e1 + static_cast<double>(e2) * e2));
+  if (node.vect3.x > r) return 0;
+  return node.vect3.y >= r ? 1 : 0;
+}
+
+void flat_normal(vector& out, const object_node& node, const vector&) {
+  if (!is_flat(node)) fatal_error(6, 502);
+  vec_copy(out, node.plane_normal);
+}
+
+void parallelogram_extent(vector& lower, vector& upper, const object_node& node) {
+  if (node.type != PARALLELOGRAM) fatal_error(6, 103);
+  vector p1, p2, p3;
+  vec_add(p1, node.loc, node.vect1);
+  vec_add(p2, node.loc, node.vect2);
+  vec_add(p3, p2, node.vect1);
+  lower = node.loc;
+  upper = node.loc;
+  take_min_max(lower, upper, p1);
+  take_min_max(lower, upper, p2);
+  take_min_max(lower, upper, p3);
+}
+
+void triangle_extent(vector& lower, vector& upper, const object_node& node) {
+  if (node.type != TRIANGLE) fatal_error(6, 104);
+  vector p1, p2;
+  vec_add(p1, node.loc, node.vect1);
+  vec_add(p2, node.loc, node.vect2);
+  lower = node.loc;
+  upper = node.loc;
+  take_min_max(lower, upper, p1);
+  take_min_max(lower, upper, p2);
+}
+
+void ring_extent(vector& lower, vector& upper, const object_node& node) {
+  if (node.type != RING) fatal_error(6, 105);
+  // The cube around the centre reaching the outer radius, whatever the plane.
+  const double r = node.vect3.y;
+  lower.x = static_cast<float>(node.loc.x - r);
+  lower.y = static_cast<float>(node.loc.y - r);
+  lower.z = static_cast<float>(node.loc.z - r);
+  upper.x = static_cast<float>(node.loc.x + r);
+  upper.y = static_cast<float>(node.loc.y + r);
+  upper.z = static_cast<float>(node.loc.z + r);
+}
+
+void flat_surface_pos(const object_node& node, const vector& point, float& u, float& v) {
+  if (!is_flat(node)) fatal_error(6, 701);
+  vector p;
+  vec_sub(p, point, node.loc);
+  const float l1 = static_cast<float>(std::sqrt(dot(node.vect1, node.vect1)));
+  const float l2 = static_cast<float>(std::sqrt(dot(node.vect2, node.vect2)));
+  u = static_cast<float>(dot(node.vect1, p) / l1);
+  v = static_cast<float>(dot(node.vect2, p) / l2);
+}
+
+void flat_prepare(object_node& node) {
+  if (!is_flat(node)) fatal_error(6, 902);
+  // Parallel or zero edges leave a zero normal, which no ray meets.
+  vec_cross(node.plane_normal, node.vect1, node.vect2);
+  vec_normalize(node.plane_normal);
+  node.surface_const = static_cast<float>(dot(node.plane_normal, node.loc));
+  node.edge1_sq = static_cast<float>(dot(node.vect1, node.vect1));
+  node.edge2_sq = static_cast<float>(dot(node.vect2, node.vect2));
+}
+
+void flat_resize(object_node& node, const vector& scale) {
+  if (!is_flat(node)) fatal_error(6, 1402);
+  const float f = size_factor(scale);
+  vec_mul(node.vect1, node.vect1, scale);
+  vec_mul(node.vect2, node.vect2, scale);
+  vec_mul(node.loc, node.loc, scale);
+  // A ring's radii have no direction; the other shapes hold zeros here.
+  node.vect3.x = static_cast<float>(static_cast<double>(node.vect3.x) * f);
+  node.vect3.y = static_cast<float>(static_cast<double>(node.vect3.y) * f);
+}

@@ -1,0 +1,24 @@
+#include "geom/object_ops.h"
+#include "scene/fatal_error.h"
+
+void object_offset(object_node& node, const vector& displacement) {
+  switch (node.type) {
+    case SPHERE:
+    case PARALLELOGRAM:
+    case RING:
+    case TRIANGLE:
+    case QUADRATIC:
+      break;
+    default:
+      fatal_error(6, 1301);
+  }
+  // Edges, axes, radii and a quadric's limits (relative to loc) have no
+  // position of their own: moving loc moves the whole object.
+  vec_add(node.loc, node.loc, displacement);
+}
+
+float size_factor(const vector& scale) {
+  const float smaller_xy = scale.x < scale.y ? scale.x : scale.y;
+  if (!(scale.z > smaller_xy)) return scale.z;
+  return smaller_xy;
+}

@@ -1,0 +1,172 @@
+// Every slot of the quadric surface A x^2 + B y^2 + C z^2 = D, held in its
+// own frame: centred at loc, with its y axis along DIR, cut off by the box
+// from lower to upper (relative to loc).
+#include <cmath>
+
+#include "geom/object_ops.h"
+#include "scene/fatal_error.h"
+
+namespace {
+float to_float(double value) { return static_cast<float>(value); }
+
+// DIR exactly (0, 1, 0): the quadric's axes are the world axes.
+bool is_upright(const object_node& node) {
+  return node.vect1.x == 0.0f && node.vect1.y == 1.0f && node.vect1.z == 0.0f;
+}
+
+// Expresses a world vector in the quadric's frame: a turn about y that brings
+// DIR into the x-y plane, then one about z that lays it on +y. s and d may be
+// the same vector.
+void turn(const vector& s, vector& d, double sin1, double cos1, double sin2, double cos2) {
+  const double sx = s.x, sy = s.y, sz = s.z;
+  const float a = to_float(sx * cos1 + sz * sin1);
+  const float b = to_float(sz * cos1 - sx * sin1);
+  d.x = to_float(a * sin2 - sy * cos2);
+  d.y = to_float(a * cos2 + sy * sin2);
+  d.z = b;
+}
+
+// The inverse of turn: from the quadric's frame back to world axes.
+void turn_back(const vector& s, vector& d, double sin1, double cos1, double sin2,
+               double cos2) {
+  const double sx = s.x, sy = s.y, sz = s.z;
+  const float a = to_float(sx * sin2 + sy * cos2);
+  const float y = to_float(sy * sin2 - sx * cos2);
+  d.x = to_float(a * cos1 - sz * sin1);
+  d.z = to_float(a * sin1 + sz * cos1);
+  d.y = y;
+}
+
+void turn_into_frame(const object_node& node, const vector& s, vector& d) {
+  turn(s, d, node.turn_sin1, node.turn_cos1, node.turn_sin2, node.turn_cos2);
+}
+
+void turn_out_of_frame(const object_node& node, const vector& s, vector& d) {
+  turn_back(s, d, node.turn_sin1, node.turn_cos1, node.turn_sin2, node.turn_cos2);
+}
+
+// The point at t on the ray o + t d, as ray_point computes it.
+vector point_along(const vector& o, const vector& d, float t) {
+  const double ft = t;
+  return {to_float(o.x + d.x * ft), to_float(o.y + d.y * ft), to_float(o.z + d.z * ft)};
+}
+
+bool within_limits(const object_node& node, const vector& p) {
+  return node.lower.x <= p.x && p.x <= node.upper.x && node.lower.y <= p.y &&
+         p.y <= node.upper.y && node.lower.z <= p.z && p.z <= node.upper.z;
+}
+}  // namespace
+
+int16_t quadratic_intersect(const object_node& line, const object_node& node, float& dist) {
+  if (line.type != LINE) fatal_error(6, 311);
+  if (node.type != QUADRATIC) fatal_error(6, 312);
+  vector o;
+  vector d;
+  vec_sub(o, line.loc, node.loc);
+  vec_copy(d, line.vect1);
+  if (!is_upright(node)) {
+    turn_into_frame(node, line.vect1, d);
+    turn_into_frame(node, o, o);
+  }
+  const double a = node.vect2.x, b = node.vect2.y, c = node.vect2.z;
+  const float k0 = to_float(a * (static_cast<double>(o.x) * o.x) - node.scalar +
+                            b * (static_cast<double>(o.y) * o.y) +
+                            c * (static_cast<double>(o.z) * o.z));
+  const float k1 = to_float(((a * o.x) * d.x + (b * o.y) * d.y + (c * o.z) * d.z) * 2.0);
+  const float k2 = to_float(a * (static_cast<double>(d.x) * d.x) +
+                            b * (static_cast<double>(d.y) * d.y) +
+                            c * (static_cast<double>(d.z) * d.z));
+  float t1;
+  float t2;
+  if (k2 == 0.0f) {
+    // Along an asymptotic direction the equation is linear: one root at most.
+    if (k1 == 0.0f) return 0;
+    t1 = to_float(-static_cast<double>(k0) / k1);
+    t2 = t1;
+  } else {
+    const float disc = to_float(static_cast<double>(k1) * k1 -
+                                (static_cast<double>(k2) * 4.0) * k0);
+    if (disc < 0.0f) return 0;  // a touching ray (disc 0) goes on
+    const float s = to_float(std::sqrt(static_cast<double>(disc)));
+    const double twice_k2 = static_cast<double>(k2) + k2;
+    t1 = to_float((-static_cast<double>(k1) + s) / twice_k2);
+    t2 = to_float((-static_cast<double>(k1) - s) / twice_k2);
+  }
+  dist = t1;
+  if (!within_limits(node, point_along(o, d, t1))) dist = -1.0f;
+  if (!within_limits(node, point_along(o, d, t2))) t2 = -1.0f;
+  if (!(dist > 0.001) && !(t2 > 0.001)) return 0;
+  if (!(dist > 0.001)) dist = t2;
+  // k2 may be negative (hyperboloids), so either root can be the nearer.
+  if (dist > t2 && t2 > 0.001) dist = t2;
+  return dist > 0.001 ? 1 : 0;
+}
+
+void quadratic_normal(vector& out, const object_node& node, const vector& point) {
+  if (node.type != QUADRATIC) fatal_error(6, 503);
+  vector rel;
+  vec_sub(rel, point, node.loc);
+  const double a = node.vect2.x, b = node.vect2.y, c = node.vect2.z;
+  if (is_upright(node)) {
+    out.x = to_float(a * rel.x);
+    out.y = to_float(b * rel.y);
+    out.z = to_float(c * rel.z);
+  } else {
+    turn_into_frame(node, rel, rel);
+    const vector gradient{to_float(a * rel.x), to_float(b * rel.y), to_float(c * rel.z)};
+    turn_out_of_frame(node, gradient, out);
+  }
+  vec_normalize(out);
+}
+
+void quadratic_extent(vector& lower, vector& upper, const object_node& node) {
+  if (node.type != QUADRATIC) fatal_error(6, 106);
+  vec_add(lower, node.lower, node.loc);
+  vec_add(upper, node.upper, node.loc);
+}
+
+void quadratic_surface_pos(const object_node& node, const vector& point, float& u, float& v) {
+  // The pattern lies in the world's x-y plane whatever DIR is.
+  vector rel;
+  vec_sub(rel, point, node.loc);
+  u = rel.x;
+  v = rel.y;
+}
+
+void quadratic_prepare(object_node& node) {
+  if (node.type != QUADRATIC) fatal_error(6, 903);
+  vector& dir = node.vect1;
+  vec_normalize(dir);
+  if (dir.x == 0.0f && dir.y == 0.0f && dir.z == 0.0f) dir = {0.0f, 1.0f, 0.0f};
+  const double dx = dir.x, dy = dir.y, dz = dir.z;
+
+  if (dx == 0.0 && dz == 0.0) {
+    node.turn_cos1 = 1.0f;
+    node.turn_sin1 = 0.0f;
+  } else {
+    node.turn_sin1 = to_float(dz / std::sqrt(dx * dx + dz * dz));
+    const double sin1 = node.turn_sin1;
+    node.turn_cos1 = to_float(std::sqrt(1.0 - sin1 * sin1));
+    // The cosine takes the sign of dx, or the first turn would swing DIR
+    // away from the x-y plane instead of into it.
+    if (dx < 0.0) node.turn_cos1 = -node.turn_cos1;
+  }
+  const double q = to_float(dx * node.turn_cos1 + dz * node.turn_sin1);
+
+  if (dy == 0.0 && q == 0.0) {
+    node.turn_cos2 = 0.0f;
+    node.turn_sin2 = 0.0f;
+  } else {
+    node.turn_sin2 = to_float(dy / std::sqrt(dy * dy + q * q));
+    const double sin2 = node.turn_sin2;
+    node.turn_cos2 = to_float(std::sqrt(1.0 - sin2 * sin2));
+  }
+}
+
+void quadratic_resize(object_node& node, const vector& scale) {
+  if (node.type != QUADRATIC) fatal_error(6, 1403);
+  // Position and limits scale; the coefficients keep the surface's shape.
+  vec_mul(node.upper, node.upper, scale);
+  vec_mul(node.lower, node.lower, scale);
+  vec_mul(node.loc, node.loc, scale);
+}

@@ -1,0 +1,86 @@
+// Every slot of the sphere; intersect, normal and extent also serve a LAMP.
+#include <cmath>
+
+#include "geom/object_ops.h"
+#include "scene/fatal_error.h"
+
+namespace {
+bool is_sphere_or_lamp(const object_node& node) {
+  return node.type == SPHERE || node.type == LAMP;
+}
+}  // namespace
+
+int16_t sphere_intersect(const object_node& line, const object_node& node, float& dist) {
+  if (line.type != LINE) fatal_error(6, 309);
+  if (!is_sphere_or_lamp(node)) fatal_error(6, 310);
+  const vector& o = line.loc;
+  const vector& d = line.vect1;
+
+  vector v;
+  vec_sub(v, node.loc, o);
+  const float k0 = static_cast<float>(static_cast<double>(v.x) * v.x +
+                                      static_cast<double>(v.y) * v.y +
+                                      static_cast<double>(v.z) * v.z - node.surface_const);
+  const float k1 = static_cast<float>((static_cast<double>(d.x) * v.x +
+                                       static_cast<double>(d.y) * v.y +
+                                       static_cast<double>(d.z) * v.z) *
+                                      -2.0);
+  const float k2 = static_cast<float>(static_cast<double>(d.x) * d.x +
+                                      static_cast<double>(d.y) * d.y +
+                                      static_cast<double>(d.z) * d.z);
+  // A ray without length (or one whose squared length vanishes in float)
+  // meets nothing; the root formula would divide by zero.
+  if (k2 == 0.0f) return 0;
+  const float disc = static_cast<float>(static_cast<double>(k1) * k1 -
+                                        (static_cast<double>(k2) * 4.0) * k0);
+  if (!(disc > 0.0f)) return 0;  // a touching ray is a miss
+  const float s = static_cast<float>(std::sqrt(static_cast<double>(disc)));
+  const double twice_k2 = static_cast<double>(k2) + k2;
+  const float t1 = static_cast<float>((-static_cast<double>(k1) + s) / twice_k2);
+  dist = t1;
+  const float t2 = static_cast<float>((-static_cast<double>(k1) - s) / twice_k2);
+  if (t1 > t2 && t2 > 0.001) dist = t2;
+  return dist > 0.001 ? 1 : 0;
+}
+
+void sphere_normal(vector& out, const object_node& node, const vector& point) {
+  if (!is_sphere_or_lamp(node)) fatal_error(6, 501);
+  vec_sub(out, point, node.loc);
+  vec_normalize(out);
+}
+
+void sphere_extent(vector& lower, vector& upper, const object_node& node) {
+  if (!is_sphere_or_lamp(node)) fatal_error(6, 102);
+  const double r = node.vect1.x;
+  lower.x = static_cast<float>(node.loc.x - r);
+  lower.y = static_cast<float>(node.loc.y - r);
+  lower.z = static_cast<float>(node.loc.z - r);
+  upper.x = static_cast<float>(node.loc.x + r);
+  upper.y = static_cast<float>(node.loc.y + r);
+  upper.z = static_cast<float>(node.loc.z + r);
+}
+
+void sphere_surface_pos(const object_node& node, const vector& point, float& u, float& v) {
+  if (node.type != SPHERE) fatal_error(6, 702);
+  vector rel;
+  vec_sub(rel, point, node.loc);
+  if (rel.x == 0.0f && rel.y == 0.0f && rel.z == 0.0f) fatal_error(6, 703);
+  const double r = node.vect1.x;
+  // Longitude measured from +y towards +x, and arc distance from the +z pole.
+  u = static_cast<float>(r * std::atan2(static_cast<double>(rel.x), static_cast<double>(rel.y)));
+  const double around = std::sqrt(static_cast<double>(rel.x) * rel.x +
+                                   static_cast<double>(rel.y) * rel.y);
+  v = static_cast<float>(r * std::atan2(around, static_cast<double>(rel.z)));
+}
+
+void sphere_prepare(object_node& node) {
+  if (node.type != SPHERE) fatal_error(6, 901);
+  node.surface_const = static_cast<float>(static_cast<double>(node.vect1.x) * node.vect1.x);
+}
+
+void sphere_resize(object_node& node, const vector& scale) {
+  if (node.type != SPHERE) fatal_error(6, 1401);
+  const float f = size_factor(scale);
+  vec_mul(node.loc, node.loc, scale);
+  node.vect1.x = static_cast<float>(static_cast<double>(node.vect1.x) * f);
+}
