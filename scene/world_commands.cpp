@@ -1,0 +1,270 @@
+#include "scene/world_commands.h"
+
+#include <cstring>
+
+#include "geom/object_node.h"
+#include "render/world.h"
+#include "scene/color_info.h"
+#include "scene/fatal_error.h"
+#include "scene/instances.h"
+#include "scene/lexer.h"
+#include "scene/objects.h"
+#include "scene/patterns.h"
+
+namespace {
+
+// Groups and instances sections may nest this deep below the top level.
+constexpr int MAX_NESTING = 1000;
+
+int nesting_level = 0;
+
+constexpr vector zero{0.0f, 0.0f, 0.0f};
+
+bool is(const char* token, const char* keyword) { return std::strcmp(token, keyword) == 0; }
+
+bool is_position_keyword(const char* token) {
+  return is(token, "POS") || is(token, "LOC") || is(token, "POSITION") ||
+         is(token, "LOCATION");
+}
+
+// The block inside a BEGIN_BBOX or BEGIN_INSTANCES, one level deeper.
+object_node* parse_nested_block() {
+  if (nesting_level >= MAX_NESTING) fatal_error(5, 208);
+  ++nesting_level;
+  object_node* list = parse_block();
+  --nesting_level;
+  return list;
+}
+
+void push_front(object_node*& list, object_node* node) {
+  node->next = list;
+  list = node;
+}
+
+// A non-negative number for one of the 16-bit image settings.
+int16_t read_scan_setting() {
+  const int32_t value = trunc_to_int32(check_nonneg(read_float()));
+  if (value > 32767) fatal_error(1, 242);
+  return static_cast<int16_t>(value);
+}
+
+void set_width(int16_t width) {
+  world.width = width;
+  world.half_width = static_cast<int16_t>(width / 2);
+}
+
+void set_height(int16_t height) {
+  world.height = height;
+  world.half_height = static_cast<int16_t>(height / 2);
+  world.last_scan = static_cast<int16_t>(height - 1);
+}
+
+void parse_lamp_command() {
+  if (!parse_lamp()) fatal_error(6, 241);
+}
+
+struct world_command {
+  const char* keyword;
+  void (*run)();
+};
+
+const world_command world_commands[] = {
+    {"SKY", parse_sky},
+    {"FOC_LENGTH", [] { world.focal_length = check_nonneg(read_float()); }},
+    {"FIRST_SCAN", [] { world.first_scan = read_scan_setting(); }},
+    {"DEFAULT", parse_default},
+    {"FILE_NAME", [] { world.file_name = read_name(); }},
+    {"LAMP", parse_lamp_command},
+    {"OBSERVER", parse_observer},
+    {"LAST_SCAN", [] { world.last_scan = read_scan_setting(); }},
+    {"PATTERN", parse_pattern},
+    {"XRES", [] { set_width(read_scan_setting()); }},
+    {"YRES", [] { set_height(read_scan_setting()); }},
+};
+
+struct object_command {
+  const char* keyword;
+  object_node* (*parse)();
+};
+
+const object_command object_commands[] = {
+    {"SPHERE", parse_sphere},
+    {"PARALLELOGRAM", parse_parallelogram},
+    {"TRIANGLE", parse_triangle},
+    {"RING", parse_ring},
+    {"QUADRATIC", parse_quadratic},
+    {"INSTANCE_OF", parse_instance_of},
+};
+
+}  // namespace
+
+void parse_world() {
+  nesting_level = 0;
+  world.line_number = 1;
+  world.tree = parse_block();
+  if (world.tree == nullptr) fatal_error(3, 201);
+  world.line_number = -1;
+}
+
+object_node* parse_block() {
+  object_node* list = nullptr;
+  const char* current_name = nullptr;
+  char token[TOKEN_SIZE];
+  while (!at_end_of_input()) {
+    read_token(token);
+    if (parse_world_command(token)) continue;
+    if (is(token, "BEGIN_INSTANCES")) {
+      world.instances = parse_nested_block();
+    } else if (is(token, "END_INSTANCES") || is(token, "END_BBOX")) {
+      if (list == nullptr) fatal_error(5, is(token, "END_INSTANCES") ? 205 : 206);
+      return list;
+    } else if (is(token, "BEGIN_BBOX")) {
+      if (nesting_level >= MAX_NESTING) fatal_error(5, 208);
+      object_node* group = create_object(BBOX, zero, zero, zero, zero, nullptr, nullptr,
+                                         nullptr, current_name, zero, zero, 0.0, 0.0, 0.0);
+      group->child = parse_nested_block();
+      push_front(list, group);
+    } else if (is(token, "NAME")) {
+      current_name = read_name();
+    } else if (object_node* node = parse_object_command(token)) {
+      push_front(list, node);
+    } else if (!at_end_of_input()) {
+      fatal_error(5, 207);
+    }
+  }
+  return list;
+}
+
+bool parse_world_command(const char* token) {
+  for (const world_command& command : world_commands) {
+    if (is(token, command.keyword)) {
+      command.run();
+      return true;
+    }
+  }
+  return false;
+}
+
+object_node* parse_object_command(const char* token) {
+  for (const object_command& command : object_commands) {
+    if (is(token, command.keyword)) return command.parse();
+  }
+  return nullptr;
+}
+
+void parse_default() {
+  expect_lparen();
+  char token[TOKEN_SIZE];
+  while (!at_end_of_input()) {
+    read_token(token);
+    if (parse_attribute(token, world.default_cinfo)) continue;
+    if (is(token, "NO_SHADOW")) {
+      world.shadows = 0;
+    } else if (is(token, "NO_LAMP")) {
+      // Accepted for compatibility; it changes nothing.
+    } else if (is(token, "THRESHOLD")) {
+      world.threshold = check_nonneg(read_float());
+    } else if (is(token, ")")) {
+      break;
+    } else {
+      fatal_error(11, 209);
+    }
+  }
+}
+
+bool parse_lamp() {
+  expect_lparen();
+  color_info cinfo{};
+  cinfo.amb = {63, 63, 63};
+  vector position{0.0f, 0.0f, 0.0f};
+  float radius = 0.0f;
+  float dist = 0.0f;
+  bool has_position = false;
+  bool has_radius = false;
+  bool has_dist = false;
+  char token[TOKEN_SIZE];
+  while (!at_end_of_input()) {
+    read_token(token);
+    if (parse_attribute(token, cinfo)) continue;
+    if (is_position_keyword(token)) {
+      read_vector(position);
+      has_position = true;
+    } else if (is(token, "RADIUS")) {
+      radius = check_nonneg(read_float());
+      has_radius = true;
+    } else if (is(token, "DIST")) {
+      dist = check_nonneg(read_float());
+      has_dist = true;
+    } else if (is(token, ")")) {
+      break;
+    } else {
+      fatal_error(11, 214);
+    }
+  }
+  if (!has_position || !has_radius || !has_dist) return false;
+  cinfo.diff = {63, 63, 63};
+  const vector vect1{radius, dist, 0.0f};
+  object_node* lamp = create_object(LAMP, position, vect1, zero, zero, &cinfo, nullptr, nullptr,
+                                    nullptr, zero, zero, 0.0, 0.0, 0.0);
+  link_lamp(lamp);
+  ++world.lamp_count;
+  return true;
+}
+
+void parse_observer() {
+  expect_lparen();
+  vector eye{0.0f, 0.0f, 0.0f};
+  vector lookat{0.0f, 0.0f, 0.0f};
+  vector up{0.0f, 1.0f, 0.0f};
+  bool has_eye = false;
+  bool has_lookat = false;
+  char token[TOKEN_SIZE];
+  while (!at_end_of_input()) {
+    read_token(token);
+    if (is_position_keyword(token)) {
+      read_vector(eye);
+      has_eye = true;
+    } else if (is(token, "LOOKAT")) {
+      read_vector(lookat);
+      has_lookat = true;
+    } else if (is(token, "UP")) {
+      read_vector(up);
+    } else if (is(token, ")")) {
+      break;
+    } else {
+      fatal_error(11, 216);
+    }
+  }
+  vector direction;
+  vec_sub(direction, lookat, eye);
+  if (!has_eye || !has_lookat) fatal_error(2, 217);
+  world.observer = create_object(OBSERVER, eye, direction, up, zero, nullptr, nullptr, nullptr,
+                                 nullptr, zero, zero, 0.0, 0.0, 0.0);
+}
+
+void parse_sky() {
+  expect_lparen();
+  color_info cinfo;
+  copy_default_cinfo(&cinfo);
+  char token[TOKEN_SIZE];
+  while (!at_end_of_input()) {
+    read_token(token);
+    if (parse_attribute(token, cinfo)) continue;
+    if (is(token, "ZENITH")) {
+      read_color_triple(world.zenith_color);
+    } else if (is(token, "HORIZ") || is(token, "HORIZON")) {
+      read_color_triple(world.horizon_color);
+    } else if (is(token, ")")) {
+      break;
+    } else {
+      fatal_error(11, 222);
+    }
+  }
+  world.sky = create_object(SKY, zero, zero, zero, zero, &cinfo, nullptr, nullptr, nullptr, zero,
+                            zero, 0.0, 0.0, 0.0);
+}
+
+void link_lamp(object_node* lamp) {
+  lamp->next = world.lamps;
+  world.lamps = lamp;
+}
