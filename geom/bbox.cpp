@@ -7,8 +7,7 @@
 namespace {
 // The part of the ray inside the slab of one axis, as an entry and exit t.
 // False when the ray runs parallel to the slab outside it.
-bool slab(float lower, float upper, float origin, float direction, float& entry,
-          float& exit) {
+bool slab(float lower, float upper, float origin, float direction, float& entry, float& exit) {
   if (std::fabs(direction) < 0.001) {
     if (lower < origin && upper > origin) {
       entry = -3.0e30f;

@@ -74,8 +74,8 @@ int16_t ring_intersect(const object_node& line, const object_node& node, float& 
   if (!plane_hit(line, node, dist, rel)) return 0;
   const float e1 = static_cast<float>(dot(node.vect1, rel));
   const float e2 = static_cast<float>(dot(node.vect2, rel));
-  const float r = static_cast<float>(
-      std::sqrt(static_cast<double>(e1) * e1 + static_cast<double>(e2) * e2));
+  const float r =
+      static_cast<float>(std::sqrt(static_cast<double>(e1) * e1 + static_cast<double>(e2) * e2));
   if (node.vect3.x > r) return 0;
   return node.vect3.y >= r ? 1 : 0;
 }

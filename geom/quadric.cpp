@@ -27,8 +27,7 @@ void turn(const vector& s, vector& d, double sin1, double cos1, double sin2, dou
 }
 
 // The inverse of turn: from the quadric's frame back to world axes.
-void turn_back(const vector& s, vector& d, double sin1, double cos1, double sin2,
-               double cos2) {
+void turn_back(const vector& s, vector& d, double sin1, double cos1, double sin2, double cos2) {
   const double sx = s.x, sy = s.y, sz = s.z;
   const float a = to_float(sx * sin2 + sy * cos2);
   const float y = to_float(sy * sin2 - sx * cos2);
@@ -52,8 +51,8 @@ vector point_along(const vector& o, const vector& d, float t) {
 }
 
 bool within_limits(const object_node& node, const vector& p) {
-  return node.lower.x <= p.x && p.x <= node.upper.x && node.lower.y <= p.y &&
-         p.y <= node.upper.y && node.lower.z <= p.z && p.z <= node.upper.z;
+  return node.lower.x <= p.x && p.x <= node.upper.x && node.lower.y <= p.y && p.y <= node.upper.y &&
+         node.lower.z <= p.z && p.z <= node.upper.z;
 }
 }  // namespace
 
@@ -69,13 +68,13 @@ int16_t quadratic_intersect(const object_node& line, const object_node& node, fl
     turn_into_frame(node, o, o);
   }
   const double a = node.vect2.x, b = node.vect2.y, c = node.vect2.z;
-  const float k0 = to_float(a * (static_cast<double>(o.x) * o.x) - node.scalar +
-                            b * (static_cast<double>(o.y) * o.y) +
-                            c * (static_cast<double>(o.z) * o.z));
+  const float k0 =
+      to_float(a * (static_cast<double>(o.x) * o.x) - node.scalar +
+               b * (static_cast<double>(o.y) * o.y) + c * (static_cast<double>(o.z) * o.z));
   const float k1 = to_float(((a * o.x) * d.x + (b * o.y) * d.y + (c * o.z) * d.z) * 2.0);
-  const float k2 = to_float(a * (static_cast<double>(d.x) * d.x) +
-                            b * (static_cast<double>(d.y) * d.y) +
-                            c * (static_cast<double>(d.z) * d.z));
+  const float k2 =
+      to_float(a * (static_cast<double>(d.x) * d.x) + b * (static_cast<double>(d.y) * d.y) +
+               c * (static_cast<double>(d.z) * d.z));
   float t1;
   float t2;
   if (k2 == 0.0f) {
@@ -84,8 +83,8 @@ int16_t quadratic_intersect(const object_node& line, const object_node& node, fl
     t1 = to_float(-static_cast<double>(k0) / k1);
     t2 = t1;
   } else {
-    const float disc = to_float(static_cast<double>(k1) * k1 -
-                                (static_cast<double>(k2) * 4.0) * k0);
+    const float disc =
+        to_float(static_cast<double>(k1) * k1 - (static_cast<double>(k2) * 4.0) * k0);
     if (disc < 0.0f) return 0;  // a touching ray (disc 0) goes on
     const float s = to_float(std::sqrt(static_cast<double>(disc)));
     const double twice_k2 = static_cast<double>(k2) + k2;

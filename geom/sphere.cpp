@@ -5,8 +5,11 @@
 #include "scene/fatal_error.h"
 
 namespace {
-bool is_sphere_or_lamp(const object_node& node) {
-  return node.type == SPHERE || node.type == LAMP;
+bool is_sphere_or_lamp(const object_node& node) { return node.type == SPHERE || node.type == LAMP; }
+
+double dot(const vector& a, const vector& b) {
+  return static_cast<double>(a.x) * b.x + static_cast<double>(a.y) * b.y +
+         static_cast<double>(a.z) * b.z;
 }
 }  // namespace
 
@@ -18,21 +21,14 @@ int16_t sphere_intersect(const object_node& line, const object_node& node, float
 
   vector v;
   vec_sub(v, node.loc, o);
-  const float k0 = static_cast<float>(static_cast<double>(v.x) * v.x +
-                                      static_cast<double>(v.y) * v.y +
-                                      static_cast<double>(v.z) * v.z - node.surface_const);
-  const float k1 = static_cast<float>((static_cast<double>(d.x) * v.x +
-                                       static_cast<double>(d.y) * v.y +
-                                       static_cast<double>(d.z) * v.z) *
-                                      -2.0);
-  const float k2 = static_cast<float>(static_cast<double>(d.x) * d.x +
-                                      static_cast<double>(d.y) * d.y +
-                                      static_cast<double>(d.z) * d.z);
+  const float k0 = static_cast<float>(dot(v, v) - node.surface_const);
+  const float k1 = static_cast<float>(dot(d, v) * -2.0);
+  const float k2 = static_cast<float>(dot(d, d));
   // A ray without length (or one whose squared length vanishes in float)
   // meets nothing; the root formula would divide by zero.
   if (k2 == 0.0f) return 0;
-  const float disc = static_cast<float>(static_cast<double>(k1) * k1 -
-                                        (static_cast<double>(k2) * 4.0) * k0);
+  const float disc =
+      static_cast<float>(static_cast<double>(k1) * k1 - (static_cast<double>(k2) * 4.0) * k0);
   if (!(disc > 0.0f)) return 0;  // a touching ray is a miss
   const float s = static_cast<float>(std::sqrt(static_cast<double>(disc)));
   const double twice_k2 = static_cast<double>(k2) + k2;
@@ -68,8 +64,8 @@ void sphere_surface_pos(const object_node& node, const vector& point, float& u, 
   const double r = node.vect1.x;
   // Longitude measured from +y towards +x, and arc distance from the +z pole.
   u = static_cast<float>(r * std::atan2(static_cast<double>(rel.x), static_cast<double>(rel.y)));
-  const double around = std::sqrt(static_cast<double>(rel.x) * rel.x +
-                                   static_cast<double>(rel.y) * rel.y);
+  const double around =
+      std::sqrt(static_cast<double>(rel.x) * rel.x + static_cast<double>(rel.y) * rel.y);
   v = static_cast<float>(r * std::atan2(around, static_cast<double>(rel.z)));
 }
 

@@ -134,20 +134,20 @@ TEST(FlatIntersect, DegenerateEdgesAreNeverHit) {
 
 TEST(BboxIntersect, SlabTest) {
   const object_node b = bbox({-1, -1, -1}, {1, 1, 1});
-  expect_cases(b, {
-                      {"through the box", {0, 0, -5}, {0, 0, 1}, true, 10.0f},
-                      {"on a face plane parallel to the ray", {0, 1, -5}, {0, 0, 1}, false, 0},
-                      {"box behind", {0, 0, 5}, {0, 0, 1}, false, 0},
-                      {"from inside along x", {0, 0, 0}, {1, 0, 0}, true, 10.0f},
-                      {"from inside backwards", {0, 0, 0}, {0, 0, -1}, true, 10.0f},
-                      {"from inside, slanted", {0, 0, 0}, {0.3f, -0.7f, 0.2f}, true, 10.0f},
-                      {"from inside, no direction", {0, 0, 0}, {0, 0, 0}, true, 10.0f},
-                      {"passes beside", {3, 0, -5}, {0, 0, 1}, false, 0},
-                      {"slanted, misses a corner", {0, 0, -5}, {1, 1, 1}, false, 0},
-                      {"slanted, through", {-3, 0, -3}, {1, 0, 1}, true, 10.0f},
-                      {"origin in the box's plane, pointing away", {0, 0, 1}, {0, 0, 1}, true,
-                       10.0f},
-                  });
+  expect_cases(b,
+               {
+                   {"through the box", {0, 0, -5}, {0, 0, 1}, true, 10.0f},
+                   {"on a face plane parallel to the ray", {0, 1, -5}, {0, 0, 1}, false, 0},
+                   {"box behind", {0, 0, 5}, {0, 0, 1}, false, 0},
+                   {"from inside along x", {0, 0, 0}, {1, 0, 0}, true, 10.0f},
+                   {"from inside backwards", {0, 0, 0}, {0, 0, -1}, true, 10.0f},
+                   {"from inside, slanted", {0, 0, 0}, {0.3f, -0.7f, 0.2f}, true, 10.0f},
+                   {"from inside, no direction", {0, 0, 0}, {0, 0, 0}, true, 10.0f},
+                   {"passes beside", {3, 0, -5}, {0, 0, 1}, false, 0},
+                   {"slanted, misses a corner", {0, 0, -5}, {1, 1, 1}, false, 0},
+                   {"slanted, through", {-3, 0, -3}, {1, 0, 1}, true, 10.0f},
+                   {"origin in the box's plane, pointing away", {0, 0, 1}, {0, 0, 1}, true, 10.0f},
+               });
 }
 
 TEST(BboxIntersect, DistanceIsWrittenOnAMissToo) {
@@ -232,8 +232,8 @@ TEST(QuadraticIntersect, LimitsAreRelativeToTheCentre) {
 // A DIR other than (0, 1, 0) lays the quadric's own y axis along it.
 struct turned_case {
   std::string what;
-  vector dir;      // as given in the scene
-  vector origin;   // ray origin
+  vector dir;     // as given in the scene
+  vector origin;  // ray origin
   vector direction;
   bool hit;
   double dist;
@@ -253,9 +253,17 @@ TEST(QuadraticIntersect, DirTurnsTheAxis) {
       {"negative y axis, ray along y misses", {0, -1, 0}, {0.5f, -5, 0}, {0, 1, 0}, false, 0},
       {"diagonal axis, ray across it", {1, 1, 0}, {0, 0, -5}, {0, 0, 1}, true, 4.0},
       {"diagonal axis, ray along it misses", {1, 1, 0}, {-5, -4.5f, 0}, {1, 1, 0}, false, 0},
-      {"diagonal axis, ray along the old axis", {1, 1, 0}, {0, -5, 0}, {0, 1, 0}, true,
+      {"diagonal axis, ray along the old axis",
+       {1, 1, 0},
+       {0, -5, 0},
+       {0, 1, 0},
+       true,
        5.0 - std::sqrt(2.0)},
-      {"slanted axis, ray across it", {1, 2, 3}, {5, 0, 0}, {-1, 0, 0}, true,
+      {"slanted axis, ray across it",
+       {1, 2, 3},
+       {5, 0, 0},
+       {-1, 0, 0},
+       true,
        5.0 - std::sqrt(14.0 / 13.0)},
   };
   for (const turned_case& c : cases) {
@@ -282,8 +290,7 @@ TEST(QuadraticIntersect, TurnedUnitQuadricStaysAUnitSphere) {
     q.vect1 = dir;
     prepared(q);
     for (const vector d : {vector{0, 0, 1}, vector{1, 0, 0}, vector{0, 1, 0}}) {
-      const object_node line =
-          ray({1.0f - 5 * d.x, 2.0f - 5 * d.y, 3.0f - 5 * d.z}, d);
+      const object_node line = ray({1.0f - 5 * d.x, 2.0f - 5 * d.y, 3.0f - 5 * d.z}, d);
       float dist = 0;
       ASSERT_EQ(quadratic_intersect(line, q, dist), 1);
       EXPECT_NEAR(dist, 4.0, 2e-6);

@@ -85,7 +85,9 @@ TEST(QuadraticNormal, GradientWithoutTheFactorTwo) {
       {"cylinder", quadric({0, 0, 0}, 1, 0, 1, 1), {1, 0.5f, 0}, {1, 0, 0}},
       {"ellipsoid", quadric({0, 0, 0}, 1, 4, 1, 1), {0, 0.5f, 0}, {0, 1, 0}},
       {"moved sphere", quadric({5, 0, 0}, 1, 1, 1, 1), {6, 0, 0}, {1, 0, 0}},
-      {"hyperboloid", quadric({0, 0, 0}, 1, -1, 1, 1), {3, 2, 0},
+      {"hyperboloid",
+       quadric({0, 0, 0}, 1, -1, 1, 1),
+       {3, 2, 0},
        {static_cast<float>(3 / std::sqrt(13.0)), static_cast<float>(-2 / std::sqrt(13.0)), 0}},
   };
   for (normal_case c : cases) {
@@ -122,9 +124,9 @@ TEST(QuadraticNormal, TurnedCylinderAgreesWithItsIntersection) {
 TEST(QuadraticNormal, TurnedCylinderNormalIsUnitAndAcrossTheAxis) {
   // For many axes and rays: the normal at every hit has unit length, is
   // perpendicular to the axis and points from the axis to the hit point.
-  const std::vector<vector> axes = {{1, 0, 0},   {-1, 0, 0},     {0, 0, 1},        {0, 0, -2},
-                                    {0, -1, 0},  {1, 1, 0},      {1, 2, 3},        {-0.3f, 0.1f, 0.8f},
-                                    {2, -1, -1}, {-1, -1, -1},   {0.2f, 1, 0}};
+  const std::vector<vector> axes = {{1, 0, 0},   {-1, 0, 0},   {0, 0, 1},   {0, 0, -2},
+                                    {0, -1, 0},  {1, 1, 0},    {1, 2, 3},   {-0.3f, 0.1f, 0.8f},
+                                    {2, -1, -1}, {-1, -1, -1}, {0.2f, 1, 0}};
   const std::vector<vector> directions = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0.6f, 0.8f, 0}};
   for (const vector& axis_given : axes) {
     object_node q = quadric({1, -2, 0.5f}, 1, 0, 1, 1);
@@ -132,9 +134,9 @@ TEST(QuadraticNormal, TurnedCylinderNormalIsUnitAndAcrossTheAxis) {
     prepared(q);
     const vector axis = q.vect1;
     for (const vector& d : directions) {
-      SCOPED_TRACE(testing::Message() << "axis " << axis_given.x << " " << axis_given.y << " "
-                                      << axis_given.z << ", ray " << d.x << " " << d.y << " "
-                                      << d.z);
+      SCOPED_TRACE(testing::Message()
+                   << "axis " << axis_given.x << " " << axis_given.y << " " << axis_given.z
+                   << ", ray " << d.x << " " << d.y << " " << d.z);
       const object_node line = ray({1.0f - 4 * d.x, -2.0f - 4 * d.y, 0.5f - 4 * d.z}, d);
       float dist = 0;
       if (quadratic_intersect(line, q, dist) == 0) {

@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "geom/prepare.h"
 
+#include <gtest/gtest.h>
 #include <pthread.h>
 
 #include <deque>
@@ -7,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "geom/prepare.h"
 #include "tests/vexa/geom/shapes.h"
 #include "tests/vexa/support/support.h"
 
@@ -36,15 +36,23 @@ TEST(Extent, EachShapeItsOwnBox) {
   const std::vector<extent_case> cases = {
       {"sphere", sphere({1, 2, 3}, 2), {-1, 0, 1}, {3, 4, 5}},
       {"lamp by its radius", lamp, {-0.5f, 9.5f, -0.5f}, {0.5f, 10.5f, 0.5f}},
-      {"parallelogram: the far corner counts", flat(PARALLELOGRAM, {0, 0, 0}, {1, 0, 0}, {1, 1, 0}),
-       {0, 0, 0}, {2, 1, 0}},
-      {"parallelogram with negative edges", flat(PARALLELOGRAM, {1, 1, 1}, {-2, 0, 1}, {0, -3, 1}),
-       {-1, -2, 1}, {1, 1, 3}},
+      {"parallelogram: the far corner counts",
+       flat(PARALLELOGRAM, {0, 0, 0}, {1, 0, 0}, {1, 1, 0}),
+       {0, 0, 0},
+       {2, 1, 0}},
+      {"parallelogram with negative edges",
+       flat(PARALLELOGRAM, {1, 1, 1}, {-2, 0, 1}, {0, -3, 1}),
+       {-1, -2, 1},
+       {1, 1, 3}},
       {"triangle", flat(TRIANGLE, {2, 0, 0}, {1, 0, 0}, {0, 1, 0}), {2, 0, 0}, {3, 1, 0}},
-      {"triangle with negative edges", flat(TRIANGLE, {0, 0, 0}, {-1, 2, 0}, {3, -4, 5}),
-       {-1, -4, 0}, {3, 2, 5}},
-      {"ring: a cube whatever its plane", ring({0, 0, 0}, {1, 1, 0}, {0, 0, 1}, 1, 2),
-       {-2, -2, -2}, {2, 2, 2}},
+      {"triangle with negative edges",
+       flat(TRIANGLE, {0, 0, 0}, {-1, 2, 0}, {3, -4, 5}),
+       {-1, -4, 0},
+       {3, 2, 5}},
+      {"ring: a cube whatever its plane",
+       ring({0, 0, 0}, {1, 1, 0}, {0, 0, 1}, 1, 2),
+       {-2, -2, -2},
+       {2, 2, 2}},
       {"quadric: its limits moved to its centre", q, {-9, -9, -9}, {11, 11, 11}},
       {"bbox: its own bounds", bbox({-1, -2, -3}, {4, 5, 6}), {-1, -2, -3}, {4, 5, 6}},
   };
@@ -116,11 +124,9 @@ TEST(Prepare, QuadricDirBecomesAUnitVector) {
     vector prepared;
   };
   const std::vector<dir_case> cases = {
-      {{0, 5, 0}, {0, 1, 0}},
-      {{0, 0.001f, 0}, {0, 1, 0}},
+      {{0, 5, 0}, {0, 1, 0}},       {{0, 0.001f, 0}, {0, 1, 0}},
       {{0, 0, 0}, {0, 1, 0}},  // a zero DIR means the default axis
-      {{3, 0, 4}, {0.6f, 0, 0.8f}},
-      {{0, -2, 0}, {0, -1, 0}},
+      {{3, 0, 4}, {0.6f, 0, 0.8f}}, {{0, -2, 0}, {0, -1, 0}},
   };
   for (const dir_case& c : cases) {
     object_node q = quadric({0, 0, 0}, 1, 1, 1, 1);
@@ -211,7 +217,8 @@ TEST_F(world_tree, ChildOnANodeThatIsNotAGroupStopsTheBounds) {
   object_node* bad = add(sphere({0, 0, 0}, 2));
   bad->child = add(sphere({0, 0, 0}, 1));
   object_node* first = add(sphere({0, 0, 0}, 3));
-  object_node* top = push_front(push_front(bad, add(flat(TRIANGLE, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}))), first);
+  object_node* top =
+      push_front(push_front(bad, add(flat(TRIANGLE, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}))), first);
   EXPECT_EQ(fatal_code([&] { bound_tree(top); }), 801);
 }
 
@@ -244,7 +251,8 @@ TEST_F(world_tree, PrepareVisitsInPreOrderAndStopsAtAChildOnANonGroup) {
 }
 
 TEST_F(world_tree, PrepareReachesEveryNodeOfEveryGroup) {
-  object_node* inner = group({sphere({0, 0, 0}, 2), flat(PARALLELOGRAM, {0, 0, 1}, {1, 0, 0}, {0, 1, 0})});
+  object_node* inner =
+      group({sphere({0, 0, 0}, 2), flat(PARALLELOGRAM, {0, 0, 1}, {1, 0, 0}, {0, 1, 0})});
   object_node* outer = add(bbox({0, 0, 0}, {0, 0, 0}));
   outer->child = push_front(inner, add(sphere({0, 0, 0}, 3)));
   object_node* q = add(quadric({0, 0, 0}, 1, 1, 1, 1));

@@ -30,19 +30,31 @@ struct position_case {
 
 TEST(SurfacePos, ProjectionsArcLengthsAndPlaneCoordinates) {
   const std::vector<position_case> cases = {
-      {"parallelogram", flat(PARALLELOGRAM, {0, 0, 0}, {2, 0, 0}, {0, 3, 0}), {1, 1.5f, 0}, 1,
+      {"parallelogram",
+       flat(PARALLELOGRAM, {0, 0, 0}, {2, 0, 0}, {0, 3, 0}),
+       {1, 1.5f, 0},
+       1,
        1.5f},
-      {"skewed parallelogram: a projection", flat(PARALLELOGRAM, {0, 0, 0}, {1, 0, 0}, {1, 1, 0}),
-       {1, 1, 0}, 1, static_cast<float>(std::sqrt(2.0))},
+      {"skewed parallelogram: a projection",
+       flat(PARALLELOGRAM, {0, 0, 0}, {1, 0, 0}, {1, 1, 0}),
+       {1, 1, 0},
+       1,
+       static_cast<float>(std::sqrt(2.0))},
       {"moved triangle", flat(TRIANGLE, {1, 1, 1}, {0, 0, 4}, {0, 2, 0}), {1, 2, 4}, 3, 1},
-      {"ring in units of its axes", ring({0, 0, 0}, {0, 0, 5}, {1, 0, 0}, 1, 2), {-1.5f, 0, 0.5f},
-       0.5f, -1.5f},
+      {"ring in units of its axes",
+       ring({0, 0, 0}, {0, 0, 5}, {1, 0, 0}, 1, 2),
+       {-1.5f, 0, 0.5f},
+       0.5f,
+       -1.5f},
       {"sphere at +y", sphere({0, 0, 0}, 2), {0, 2, 0}, 0, pi},
       {"sphere at +x", sphere({0, 0, 0}, 2), {2, 0, 0}, pi, pi},
       {"sphere at -y", sphere({0, 0, 0}, 2), {0, -2, 0}, two_pi, pi},
       {"sphere at the +z pole", sphere({0, 0, 0}, 2), {0, 0, 2}, 0, 0},
       {"sphere at the -z pole", sphere({0, 0, 0}, 2), {0, 0, -2}, 0, two_pi},
-      {"moved sphere at -x", sphere({1, 1, 1}, 1), {0, 1, 1}, static_cast<float>(-M_PI / 2),
+      {"moved sphere at -x",
+       sphere({1, 1, 1}, 1),
+       {0, 1, 1},
+       static_cast<float>(-M_PI / 2),
        static_cast<float>(M_PI / 2)},
       {"quadric ignores z", quadric({1, 1, 1}, 1, 1, 1, 1), {3, 4, 5}, 2, 3},
   };
@@ -82,7 +94,7 @@ TEST(Placement, SizeFactorIsTheSmallestComponent) {
     float factor;
   };
   const std::vector<factor_case> cases = {
-      {{1, 2, 3}, 1}, {{3, 2, 1}, 1}, {{2, 1, 3}, 1},  {{2, 2, 2}, 2},
+      {{1, 2, 3}, 1}, {{3, 2, 1}, 1},   {{2, 1, 3}, 1}, {{2, 2, 2}, 2},
       {{1, 1, 0}, 0}, {{-1, 2, 3}, -1}, {{4, 4, 5}, 4}, {{5, 4, 4}, 4},
   };
   for (const factor_case& c : cases) {
