@@ -1,29 +1,27 @@
-#include <cstring>
-
 #include "geom/vector.h"
 #include "scene/color_info.h"
 #include "scene/lexer.h"
 
 int parse_attribute(const char* token, color_info& cinfo) {
-  if (std::strcmp(token, "AMB") == 0) {
+  if (token_is(token, "AMB")) {
     read_color_triple(cinfo.amb);
-  } else if (std::strcmp(token, "DIFF") == 0) {
+  } else if (token_is(token, "DIFF")) {
     read_color_triple(cinfo.diff);
-  } else if (std::strcmp(token, "MIRROR") == 0) {
+  } else if (token_is(token, "MIRROR")) {
     read_color_triple(cinfo.mirror);
-  } else if (std::strcmp(token, "TRANS") == 0) {
+  } else if (token_is(token, "TRANS")) {
     read_color_triple(cinfo.trans);
-  } else if (std::strcmp(token, "DENSITY") == 0) {
+  } else if (token_is(token, "DENSITY")) {
     read_vector(cinfo.density);
-  } else if (std::strcmp(token, "FUZZ") == 0) {
+  } else if (token_is(token, "FUZZ")) {
     cinfo.fuzz = read_color_value();
-  } else if (std::strcmp(token, "INDEX") == 0) {
+  } else if (token_is(token, "INDEX")) {
     cinfo.index = check_nonneg(read_float());
-  } else if (std::strcmp(token, "DITHER") == 0) {
+  } else if (token_is(token, "DITHER")) {
     cinfo.dither = trunc_to_int32(check_nonneg(read_float()));
-  } else if (std::strcmp(token, "SREFLECT") == 0) {
+  } else if (token_is(token, "SREFLECT")) {
     cinfo.sreflect = check_nonneg(read_float());
-  } else if (std::strcmp(token, "REFLECT") == 0) {
+  } else if (token_is(token, "REFLECT")) {
     cinfo.reflect = read_color_value();
   } else {
     return 0;

@@ -13,13 +13,6 @@
 
 namespace {
 
-bool is(const char* token, const char* keyword) { return std::strcmp(token, keyword) == 0; }
-
-bool is_position_keyword(const char* token) {
-  return is(token, "POS") || is(token, "LOC") || is(token, "POSITION") ||
-         is(token, "LOCATION");
-}
-
 // Visits the node, then its group's contents, then (unless top) its
 // following siblings and their groups: the order of a pre-order walk. The
 // visitor returns false to stop the walk.
@@ -65,14 +58,14 @@ object_node* parse_instance_of() {
   char token[TOKEN_SIZE];
   while (!at_end_of_input()) {
     read_token(token);
-    if (is(token, "NAME")) {
+    if (token_is(token, "NAME")) {
       name = read_name();
     } else if (is_position_keyword(token)) {
       read_vector(position);
       has_position = true;
-    } else if (is(token, "SCALE")) {
+    } else if (token_is(token, "SCALE")) {
       read_vector(scale);
-    } else if (is(token, ")")) {
+    } else if (token_is(token, ")")) {
       break;
     } else {
       fatal_error(11, 1203);

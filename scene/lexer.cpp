@@ -143,13 +143,13 @@ char* read_name() {
 void expect_lparen() {
   char token[TOKEN_SIZE];
   read_token(token);
-  if (std::strcmp(token, "(") != 0) fatal_error(18, 1504);
+  if (!token_is(token, "(")) fatal_error(18, 1504);
 }
 
 bool is_rparen() {
   char token[TOKEN_SIZE];
   read_token(token);
-  return std::strcmp(token, ")") == 0;
+  return token_is(token, ")");
 }
 
 void read_vector(vector& v) {
@@ -166,4 +166,11 @@ void read_color_triple(color_triple& c) {
   c.green = read_color_value();
   c.blue = read_color_value();
   if (!is_rparen()) fatal_error(21, 1506);
+}
+
+bool token_is(const char* token, const char* keyword) { return std::strcmp(token, keyword) == 0; }
+
+bool is_position_keyword(const char* token) {
+  return token_is(token, "POS") || token_is(token, "LOC") || token_is(token, "POSITION") ||
+         token_is(token, "LOCATION");
 }

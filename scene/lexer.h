@@ -25,3 +25,8 @@ void expect_lparen();
 bool is_rparen();
 void read_vector(vector& v);
 void read_color_triple(color_triple& c);
+
+// Whole-token comparison; tokens are upper case, so keywords match in any case.
+bool token_is(const char* token, const char* keyword);
+// POS, LOC, POSITION or LOCATION.
+bool is_position_keyword(const char* token);

@@ -1,7 +1,5 @@
 #include "scene/objects.h"
 
-#include <cstring>
-
 #include "geom/object_node.h"
 #include "render/world.h"
 #include "scene/color_info.h"
@@ -10,13 +8,6 @@
 #include "scene/patterns.h"
 
 namespace {
-
-bool is(const char* token, const char* keyword) { return std::strcmp(token, keyword) == 0; }
-
-bool is_position_keyword(const char* token) {
-  return is(token, "POS") || is(token, "LOC") || is(token, "POSITION") ||
-         is(token, "LOCATION");
-}
 
 // What every object command accepts besides its own geometry.
 struct common_values {
@@ -34,15 +25,15 @@ bool parse_common_keyword(const char* token, common_values& values) {
   if (is_position_keyword(token)) {
     read_vector(values.position);
     values.has_position = true;
-  } else if (is(token, "PATTERN")) {
+  } else if (token_is(token, "PATTERN")) {
     values.pattern = read_pattern_ref();
-  } else if (is(token, "REMOVE")) {
+  } else if (token_is(token, "REMOVE")) {
     values.remove = read_pattern_ref();
-  } else if (is(token, "XMULT")) {
+  } else if (token_is(token, "XMULT")) {
     values.xmult = check_nonneg(read_float());
-  } else if (is(token, "YMULT")) {
+  } else if (token_is(token, "YMULT")) {
     values.ymult = check_nonneg(read_float());
-  } else if (is(token, "NAME")) {
+  } else if (token_is(token, "NAME")) {
     values.name = read_name();
   } else {
     return false;
@@ -64,28 +55,28 @@ void read_object_list(common_values& values, int undefined_code, Own&& own) {
     if (parse_attribute(token, values.cinfo)) continue;
     if (parse_common_keyword(token, values)) continue;
     if (own(token)) continue;
-    if (is(token, ")")) break;
+    if (token_is(token, ")")) break;
     fatal_error(11, undefined_code);
   }
 }
 
 bool read_vector_keyword(const char* token, const char* keyword, const char* alias,
                          vector& v, bool& given) {
-  if (!is(token, keyword) && !is(token, alias)) return false;
+  if (!token_is(token, keyword) && !token_is(token, alias)) return false;
   read_vector(v);
   given = true;
   return true;
 }
 
 bool read_number_keyword(const char* token, const char* keyword, float& value, bool& given) {
-  if (!is(token, keyword)) return false;
+  if (!token_is(token, keyword)) return false;
   value = read_float();
   given = true;
   return true;
 }
 
 bool read_nonneg_keyword(const char* token, const char* keyword, float& value, bool& given) {
-  if (!is(token, keyword)) return false;
+  if (!token_is(token, keyword)) return false;
   value = check_nonneg(read_float());
   given = true;
   return true;

@@ -12,11 +12,9 @@
 
 namespace {
 
-bool is(const char* token, const char* keyword) { return std::strcmp(token, keyword) == 0; }
-
 // Reads a number into one of a rectangle's corners and marks it given.
 bool read_rectangle_value(const char* token, const char* keyword, float& field, bool& given) {
-  if (!is(token, keyword)) return false;
+  if (!token_is(token, keyword)) return false;
   field = read_float();
   given = true;
   return true;
@@ -54,20 +52,20 @@ void parse_pattern() {
   char token[TOKEN_SIZE];
   while (!at_end_of_input()) {
     read_token(token);
-    if (is(token, "X_SIZE")) {
+    if (token_is(token, "X_SIZE")) {
       pattern->x_size = read_float();
       has_x_size = true;
-    } else if (is(token, "Y_SIZE")) {
+    } else if (token_is(token, "Y_SIZE")) {
       pattern->y_size = read_float();
       has_y_size = true;
-    } else if (is(token, "NAME")) {
+    } else if (token_is(token, "NAME")) {
       pattern->name = read_name();
       has_name = true;
     } else if (pattern_record* shape = parse_shape(token)) {
       shape->next = pattern->shapes;
       pattern->shapes = shape;
       has_shape = true;
-    } else if (is(token, ")")) {
+    } else if (token_is(token, ")")) {
       break;
     } else {
       fatal_error(11, 1109);
@@ -79,9 +77,9 @@ void parse_pattern() {
 }
 
 pattern_record* parse_shape(const char* token) {
-  if (is(token, "RECTANGLE")) return parse_rectangle();
-  if (is(token, "CIRCLE")) return parse_circle();
-  if (is(token, "POLYGON")) return parse_polygon();
+  if (token_is(token, "RECTANGLE")) return parse_rectangle();
+  if (token_is(token, "CIRCLE")) return parse_circle();
+  if (token_is(token, "POLYGON")) return parse_polygon();
   return nullptr;
 }
 
@@ -103,7 +101,7 @@ pattern_record* parse_rectangle() {
     if (read_rectangle_value(token, "START_Y", shape->start_y, has_start_y)) continue;
     if (read_rectangle_value(token, "END_X", shape->end_x, has_end_x)) continue;
     if (read_rectangle_value(token, "END_Y", shape->end_y, has_end_y)) continue;
-    if (is(token, ")")) break;
+    if (token_is(token, ")")) break;
     fatal_error(11, 1104);
   }
   if (!has_start_x || !has_start_y || !has_end_x || !has_end_y) fatal_error(2, 1105);
@@ -122,12 +120,12 @@ pattern_record* parse_circle() {
   while (!at_end_of_input()) {
     read_token(token);
     if (parse_attribute(token, cinfo)) continue;
-    if (is(token, "RADIUS")) {
+    if (token_is(token, "RADIUS")) {
       shape->radius = check_nonneg(read_float());
       has_radius = true;
       continue;
     }
-    if (is(token, ")")) break;
+    if (token_is(token, ")")) break;
     fatal_error(11, 1102);
   }
   if (!has_radius) fatal_error(2, 1103);
@@ -146,16 +144,16 @@ pattern_record* parse_polygon() {
   while (!at_end_of_input()) {
     read_token(token);
     if (parse_attribute(token, cinfo)) continue;
-    if (is(token, "POINT")) {
+    if (token_is(token, "POINT")) {
       pattern_record* corner = read_point();
       ++corner_count;
       read_token(token);
-      if (!is(token, ")")) fatal_error(19, 1106);
+      if (!token_is(token, ")")) fatal_error(19, 1106);
       corner->points = shape->points;
       shape->points = corner;
       continue;
     }
-    if (is(token, ")")) break;
+    if (token_is(token, ")")) break;
     fatal_error(11, 1107);
   }
   if (corner_count < 3) fatal_error(2, 1108);

@@ -1,7 +1,5 @@
 #include "scene/world_commands.h"
 
-#include <cstring>
-
 #include "geom/object_node.h"
 #include "render/world.h"
 #include "scene/color_info.h"
@@ -20,16 +18,13 @@ int nesting_level = 0;
 
 constexpr vector zero{0.0f, 0.0f, 0.0f};
 
-bool is(const char* token, const char* keyword) { return std::strcmp(token, keyword) == 0; }
-
-bool is_position_keyword(const char* token) {
-  return is(token, "POS") || is(token, "LOC") || is(token, "POSITION") ||
-         is(token, "LOCATION");
+// A BEGIN_BBOX or BEGIN_INSTANCES opens one level more.
+void check_nesting() {
+  if (nesting_level >= MAX_NESTING) fatal_error(5, 208);
 }
 
 // The block inside a BEGIN_BBOX or BEGIN_INSTANCES, one level deeper.
 object_node* parse_nested_block() {
-  if (nesting_level >= MAX_NESTING) fatal_error(5, 208);
   ++nesting_level;
   object_node* list = parse_block();
   --nesting_level;
@@ -113,18 +108,19 @@ object_node* parse_block() {
   while (!at_end_of_input()) {
     read_token(token);
     if (parse_world_command(token)) continue;
-    if (is(token, "BEGIN_INSTANCES")) {
+    if (token_is(token, "BEGIN_INSTANCES")) {
+      check_nesting();
       world.instances = parse_nested_block();
-    } else if (is(token, "END_INSTANCES") || is(token, "END_BBOX")) {
-      if (list == nullptr) fatal_error(5, is(token, "END_INSTANCES") ? 205 : 206);
+    } else if (token_is(token, "END_INSTANCES") || token_is(token, "END_BBOX")) {
+      if (list == nullptr) fatal_error(5, token_is(token, "END_INSTANCES") ? 205 : 206);
       return list;
-    } else if (is(token, "BEGIN_BBOX")) {
-      if (nesting_level >= MAX_NESTING) fatal_error(5, 208);
+    } else if (token_is(token, "BEGIN_BBOX")) {
+      check_nesting();
       object_node* group = create_object(BBOX, zero, zero, zero, zero, nullptr, nullptr,
                                          nullptr, current_name, zero, zero, 0.0, 0.0, 0.0);
       group->child = parse_nested_block();
       push_front(list, group);
-    } else if (is(token, "NAME")) {
+    } else if (token_is(token, "NAME")) {
       current_name = read_name();
     } else if (object_node* node = parse_object_command(token)) {
       push_front(list, node);
@@ -137,7 +133,7 @@ object_node* parse_block() {
 
 bool parse_world_command(const char* token) {
   for (const world_command& command : world_commands) {
-    if (is(token, command.keyword)) {
+    if (token_is(token, command.keyword)) {
       command.run();
       return true;
     }
@@ -147,7 +143,7 @@ bool parse_world_command(const char* token) {
 
 object_node* parse_object_command(const char* token) {
   for (const object_command& command : object_commands) {
-    if (is(token, command.keyword)) return command.parse();
+    if (token_is(token, command.keyword)) return command.parse();
   }
   return nullptr;
 }
@@ -158,13 +154,13 @@ void parse_default() {
   while (!at_end_of_input()) {
     read_token(token);
     if (parse_attribute(token, world.default_cinfo)) continue;
-    if (is(token, "NO_SHADOW")) {
+    if (token_is(token, "NO_SHADOW")) {
       world.shadows = 0;
-    } else if (is(token, "NO_LAMP")) {
+    } else if (token_is(token, "NO_LAMP")) {
       // Accepted for compatibility; it changes nothing.
-    } else if (is(token, "THRESHOLD")) {
+    } else if (token_is(token, "THRESHOLD")) {
       world.threshold = check_nonneg(read_float());
-    } else if (is(token, ")")) {
+    } else if (token_is(token, ")")) {
       break;
     } else {
       fatal_error(11, 209);
@@ -189,13 +185,13 @@ bool parse_lamp() {
     if (is_position_keyword(token)) {
       read_vector(position);
       has_position = true;
-    } else if (is(token, "RADIUS")) {
+    } else if (token_is(token, "RADIUS")) {
       radius = check_nonneg(read_float());
       has_radius = true;
-    } else if (is(token, "DIST")) {
+    } else if (token_is(token, "DIST")) {
       dist = check_nonneg(read_float());
       has_dist = true;
-    } else if (is(token, ")")) {
+    } else if (token_is(token, ")")) {
       break;
     } else {
       fatal_error(11, 214);
@@ -224,12 +220,12 @@ void parse_observer() {
     if (is_position_keyword(token)) {
       read_vector(eye);
       has_eye = true;
-    } else if (is(token, "LOOKAT")) {
+    } else if (token_is(token, "LOOKAT")) {
       read_vector(lookat);
       has_lookat = true;
-    } else if (is(token, "UP")) {
+    } else if (token_is(token, "UP")) {
       read_vector(up);
-    } else if (is(token, ")")) {
+    } else if (token_is(token, ")")) {
       break;
     } else {
       fatal_error(11, 216);
@@ -250,11 +246,11 @@ void parse_sky() {
   while (!at_end_of_input()) {
     read_token(token);
     if (parse_attribute(token, cinfo)) continue;
-    if (is(token, "ZENITH")) {
+    if (token_is(token, "ZENITH")) {
       read_color_triple(world.zenith_color);
-    } else if (is(token, "HORIZ") || is(token, "HORIZON")) {
+    } else if (token_is(token, "HORIZ") || token_is(token, "HORIZON")) {
       read_color_triple(world.horizon_color);
-    } else if (is(token, ")")) {
+    } else if (token_is(token, ")")) {
       break;
     } else {
       fatal_error(11, 222);
