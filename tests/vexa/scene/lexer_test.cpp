@@ -87,6 +87,18 @@ TEST(Lexer, ParenthesisDoesNotConsumeWhatFollows) {
   EXPECT_EQ(world.line_number, 1);
 }
 
+TEST(Lexer, FullWordLeavesItsLineFeed) {
+  // A word of 63 characters is complete before the blank after it is read.
+  lexer_input input(std::string(63, 'L') + "\nX\n");
+  char token[TOKEN_SIZE];
+  read_token(token);
+  EXPECT_EQ(std::string(token), std::string(63, 'L'));
+  EXPECT_EQ(world.line_number, 1);
+  read_token(token);
+  EXPECT_STREQ(token, "X");
+  EXPECT_EQ(world.line_number, 3);
+}
+
 TEST(Lexer, EndOfInputStays) {
   lexer_input input("ONE");
   char token[TOKEN_SIZE];
