@@ -93,8 +93,8 @@ int16_t polygon_covers(double x, double y, const pattern_record& shape) {
   // corner closing the outline back to the first.
   int count = 0;
   const pattern_record* p = first;
-  for (; p->next != nullptr; p = p->next) {
-    const pattern_record* q = p->next;
+  for (; p->points != nullptr; p = p->points) {
+    const pattern_record* q = p->points;
     count += edge_crossing(fx, fy, p->start_x, p->start_y, q->start_x, q->start_y);
   }
   count += edge_crossing(fx, fy, p->start_x, p->start_y, first->start_x, first->start_y);
