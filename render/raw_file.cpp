@@ -37,5 +37,8 @@ void close_output() {
   std::FILE* const file = world.out_file;
   if (file == nullptr) return;
   world.out_file = nullptr;
-  if (std::fclose(file) != 0) fatal_error(7, 805);
+  // A write that failed earlier (a full disk met while the buffer was
+  // flushed during the trace) lost data just as a failing final flush does.
+  const bool lost = std::ferror(file) != 0;
+  if (std::fclose(file) != 0 || lost) fatal_error(7, 805);
 }
