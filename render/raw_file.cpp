@@ -28,6 +28,7 @@ void write_scanline(int16_t y, const uint8_t* red, const uint8_t* green, const u
   std::FILE* const file = world.out_file;
   const auto width = static_cast<std::size_t>(world.width < 0 ? 0 : world.width);
   put_int16(file, y);
+  if (width == 0) return;  // an empty picture has no pixel buffers to pass on
   std::fwrite(red, 1, width, file);
   std::fwrite(green, 1, width, file);
   std::fwrite(blue, 1, width, file);
