@@ -168,7 +168,7 @@ TEST(RawviewScreen, RecordCutShortIsDrawnWithZerosAndIsTheLast) {
   raw_picture picture = flat_picture(320, 10, 1, {10, 20, 30});
   picture.flat_record(1, 40, 40, 40);
   // Keep the number, the red bytes and half of the green ones.
-  picture.bytes.resize(picture.bytes.size() - 320 - 160);
+  picture.bytes.erase(picture.bytes.end() - (320 + 160), picture.bytes.end());
   const viewer_result result = run_viewer(picture.bytes);
   ASSERT_EQ(result.status, 0);
   EXPECT_EQ(result.out, header_lines(320, 10) + report_lines(4));
