@@ -96,9 +96,16 @@ void terminal_presenter::show(const rgb_image& image) {
     rows = size.ws_row;
   }
   std::string frame;
-  if (columns != columns_ || rows != rows_) frame = "\x1b[0m\x1b[2J";
+  // A new size of terminal or picture moves the picture's place: start from
+  // an empty screen.
+  if (columns != columns_ || rows != rows_ || image.width != image_width_ ||
+      image.height != image_height_) {
+    frame = "\x1b[0m\x1b[2J";
+  }
   columns_ = columns;
   rows_ = rows;
+  image_width_ = image.width;
+  image_height_ = image.height;
   frame += render_half_blocks(image, columns, rows);
   std::fwrite(frame.data(), 1, frame.size(), out_);
   std::fflush(out_);

@@ -29,4 +29,6 @@ class terminal_presenter {
   bool shown_ = false;
   int columns_ = 0;
   int rows_ = 0;
+  int image_width_ = 0;
+  int image_height_ = 0;
 };

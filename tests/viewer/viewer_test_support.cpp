@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -84,10 +85,22 @@ std::string read_text(const std::string& path) {
   return data.str();
 }
 
+// Directories made for runs, removed when the test program ends.
+struct run_directories {
+  std::vector<std::string> made;
+  ~run_directories() {
+    std::error_code ignored;
+    for (const std::string& dir : made) std::filesystem::remove_all(dir, ignored);
+  }
+};
+
 std::string fresh_directory() {
+  static run_directories directories;
   char pattern[] = "/tmp/rawview_test_XXXXXX";
   const char* dir = mkdtemp(pattern);
-  return dir != nullptr ? dir : "/tmp";
+  if (dir == nullptr) return "/tmp";
+  directories.made.emplace_back(dir);
+  return dir;
 }
 
 viewer_result run_in(const std::string& dir, const std::string& arguments) {
