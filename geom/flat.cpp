@@ -9,11 +9,6 @@ bool is_flat(const object_node& node) {
   return node.type == PARALLELOGRAM || node.type == TRIANGLE || node.type == RING;
 }
 
-double dot(const vector& a, const vector& b) {
-  return static_cast<double>(a.x) * b.x + static_cast<double>(a.y) * b.y +
-         static_cast<double>(a.z) * b.z;
-}
-
 // The meeting point of the ray with the object's plane, relative to loc.
 // False when the ray runs (nearly) parallel to the plane; dist receives t
 // whatever its sign, the tracer discards hits behind the origin.

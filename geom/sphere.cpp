@@ -6,11 +6,6 @@
 
 namespace {
 bool is_sphere_or_lamp(const object_node& node) { return node.type == SPHERE || node.type == LAMP; }
-
-double dot(const vector& a, const vector& b) {
-  return static_cast<double>(a.x) * b.x + static_cast<double>(a.y) * b.y +
-         static_cast<double>(a.z) * b.z;
-}
 }  // namespace
 
 int16_t sphere_intersect(const object_node& line, const object_node& node, float& dist) {

@@ -56,9 +56,7 @@ void vec_cross(vector& dst, const vector& a, const vector& b) {
 }
 
 void vec_normalize(vector& v) {
-  const double sum = static_cast<double>(v.x) * v.x + static_cast<double>(v.y) * v.y +
-                     static_cast<double>(v.z) * v.z;
-  const float len = static_cast<float>(std::sqrt(sum));
+  const float len = static_cast<float>(std::sqrt(dot(v, v)));
   if (len == 0.0f) return;  // a zero vector has no direction; leave it zero
   v.x = static_cast<float>(static_cast<double>(v.x) / len);
   v.y = static_cast<float>(static_cast<double>(v.y) / len);
@@ -66,6 +64,7 @@ void vec_normalize(vector& v) {
 }
 
 void vec_reflect(vector& dst, const vector& d, const vector& n) {
+  // Summed y, x, z rather than through dot: the order decides the last bit.
   const float s = static_cast<float>(
       -(static_cast<double>(d.y) * n.y + static_cast<double>(d.x) * n.x +
         static_cast<double>(d.z) * n.z));

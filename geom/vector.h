@@ -31,6 +31,13 @@ void vec_normalize(vector& v);
 // dst = d - 2 (d . n) n; dst may be d but not n.
 void vec_reflect(vector& dst, const vector& d, const vector& n);
 
+// The dot product, summed x, y, z in double; callers round it where they
+// store it.
+inline double dot(const vector& a, const vector& b) {
+  return static_cast<double>(a.x) * b.x + static_cast<double>(a.y) * b.y +
+         static_cast<double>(a.z) * b.z;
+}
+
 // Point at parameter t on the ray held in a LINE node.
 void ray_point(vector& out, const object_node& line, double t);
 

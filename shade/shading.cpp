@@ -48,6 +48,7 @@ object_node secondary_ray(const object_node& ray, const vector& point) {
 void add_diffuse(color_triple& out, const color_info& attributes, const vector& n,
                  const vector& l, const object_node& lamp, const vector& filter,
                  double root_len2) {
+  // Summed y, x, z rather than through dot: the order decides the last bit.
   const float cs = static_cast<float>(static_cast<double>(n.y) * l.y +
                                       static_cast<double>(l.x) * n.x +
                                       static_cast<double>(n.z) * l.z);
@@ -68,9 +69,7 @@ void add_highlight(color_triple& out, const color_info& attributes, const vector
   vec_negate(to_lamp, to_lamp);
   vector r;
   vec_reflect(r, to_lamp, n);
-  const float h = static_cast<float>(-(static_cast<double>(ray.vect1.x) * r.x +
-                                       static_cast<double>(ray.vect1.y) * r.y +
-                                       static_cast<double>(ray.vect1.z) * r.z));
+  const float h = static_cast<float>(-dot(ray.vect1, r));
   if (!(h > 0.0f)) return;
   float k = static_cast<float>(std::pow(static_cast<double>(h), static_cast<double>(attributes.sreflect)) *
                                lamp.vect1.y / root_len2);
@@ -106,9 +105,7 @@ void add_lamps(color_triple& out, const color_info& attributes, const vector& no
       if (blocked) continue;
     }
 
-    const float len2 = static_cast<float>(static_cast<double>(s.vect1.x) * s.vect1.x +
-                                          static_cast<double>(s.vect1.y) * s.vect1.y +
-                                          static_cast<double>(s.vect1.z) * s.vect1.z);
+    const float len2 = static_cast<float>(dot(s.vect1, s.vect1));
     const double root_len2 = std::sqrt(static_cast<double>(len2));
     vec_normalize(s.vect1);
     if (lit_diffuse) add_diffuse(out, attributes, normal, s.vect1, *lamp, filter, root_len2);
@@ -130,9 +127,7 @@ void add_transmitted(color_triple& out, const color_info& attributes, const vect
     ratio = static_cast<float>(static_cast<double>(attributes.index) / world.outside_index);
     vector travelled;
     vec_sub(travelled, point, world.entry_point);
-    len = static_cast<float>(std::sqrt(static_cast<double>(travelled.x) * travelled.x +
-                                       static_cast<double>(travelled.y) * travelled.y +
-                                       static_cast<double>(travelled.z) * travelled.z));
+    len = static_cast<float>(std::sqrt(dot(travelled, travelled)));
   } else {
     ratio = static_cast<float>(static_cast<double>(world.outside_index) / attributes.index);
     world.entry_point = point;
@@ -143,9 +138,7 @@ void add_transmitted(color_triple& out, const color_info& attributes, const vect
   // multiplied by ratio; no total internal reflection.
   vector dn;
   vec_negate(dn, ray.vect1);
-  const float c1 = static_cast<float>(static_cast<double>(normal.x) * dn.x +
-                                      static_cast<double>(normal.y) * dn.y +
-                                      static_cast<double>(normal.z) * dn.z);
+  const float c1 = static_cast<float>(dot(normal, dn));
   vector across{0.0f, 0.0f, 0.0f};
   vec_madd(across, -c1, normal, 1.0, dn);
   vec_scale(across, 1.0 - ratio);

@@ -134,10 +134,7 @@ int16_t trace_ray(const object_node& ray, color_triple& out, double weight) {
     vector n;
     object_ops[hit->type].normal(n, *hit, point);
     // Face the normal towards the side the ray came from.
-    const double facing = static_cast<double>(ray.vect1.x) * n.x +
-                          static_cast<double>(ray.vect1.y) * n.y +
-                          static_cast<double>(ray.vect1.z) * n.z;
-    if (facing > 0.0) vec_negate(n, n);
+    if (dot(ray.vect1, n) > 0.0) vec_negate(n, n);
 
     color_info attributes;
     match_pattern(*hit, hit->pattern, point, &attributes, hit->xmult, hit->ymult);

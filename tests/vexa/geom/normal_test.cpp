@@ -17,15 +17,7 @@ void expect_vector(const vector& got, const vector& want) {
   EXPECT_EQ(got.z, want.z);
 }
 
-double length(const vector& v) {
-  return std::sqrt(static_cast<double>(v.x) * v.x + static_cast<double>(v.y) * v.y +
-                   static_cast<double>(v.z) * v.z);
-}
-
-double dot(const vector& a, const vector& b) {
-  return static_cast<double>(a.x) * b.x + static_cast<double>(a.y) * b.y +
-         static_cast<double>(a.z) * b.z;
-}
+double length(const vector& v) { return std::sqrt(dot(v, v)); }
 
 TEST(SphereNormal, PointsAwayFromTheCentre) {
   const object_node s = sphere({1, 2, 3}, 2);
