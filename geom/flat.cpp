@@ -107,13 +107,7 @@ void triangle_extent(vector& lower, vector& upper, const object_node& node) {
 void ring_extent(vector& lower, vector& upper, const object_node& node) {
   if (node.type != RING) fatal_error(6, 105);
   // The cube around the centre reaching the outer radius, whatever the plane.
-  const double r = node.vect3.y;
-  lower.x = static_cast<float>(node.loc.x - r);
-  lower.y = static_cast<float>(node.loc.y - r);
-  lower.z = static_cast<float>(node.loc.z - r);
-  upper.x = static_cast<float>(node.loc.x + r);
-  upper.y = static_cast<float>(node.loc.y + r);
-  upper.z = static_cast<float>(node.loc.z + r);
+  vec_cube(lower, upper, node.loc, node.vect3.y);
 }
 
 void flat_surface_pos(const object_node& node, const vector& point, float& u, float& v) {

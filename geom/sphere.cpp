@@ -42,13 +42,7 @@ void sphere_normal(vector& out, const object_node& node, const vector& point) {
 
 void sphere_extent(vector& lower, vector& upper, const object_node& node) {
   if (!is_sphere_or_lamp(node)) fatal_error(6, 102);
-  const double r = node.vect1.x;
-  lower.x = static_cast<float>(node.loc.x - r);
-  lower.y = static_cast<float>(node.loc.y - r);
-  lower.z = static_cast<float>(node.loc.z - r);
-  upper.x = static_cast<float>(node.loc.x + r);
-  upper.y = static_cast<float>(node.loc.y + r);
-  upper.z = static_cast<float>(node.loc.z + r);
+  vec_cube(lower, upper, node.loc, node.vect1.x);
 }
 
 void sphere_surface_pos(const object_node& node, const vector& point, float& u, float& v) {

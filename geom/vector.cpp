@@ -72,6 +72,16 @@ void vec_reflect(vector& dst, const vector& d, const vector& n) {
   vec_madd(dst, s, n, s, n);
 }
 
+void vec_cube(vector& lower, vector& upper, const vector& centre, float half_side) {
+  const double half = half_side;
+  lower.x = static_cast<float>(centre.x - half);
+  lower.y = static_cast<float>(centre.y - half);
+  lower.z = static_cast<float>(centre.z - half);
+  upper.x = static_cast<float>(centre.x + half);
+  upper.y = static_cast<float>(centre.y + half);
+  upper.z = static_cast<float>(centre.z + half);
+}
+
 void ray_point(vector& out, const object_node& line, double t) {
   if (line.type != LINE) fatal_error(6, 401);
   const double ft = static_cast<float>(t);

@@ -30,6 +30,9 @@ void vec_cross(vector& dst, const vector& a, const vector& b);
 void vec_normalize(vector& v);
 // dst = d - 2 (d . n) n; dst may be d but not n.
 void vec_reflect(vector& dst, const vector& d, const vector& n);
+// The axis-aligned cube around centre reaching half_side along each axis;
+// lower and upper must differ from centre.
+void vec_cube(vector& lower, vector& upper, const vector& centre, float half_side);
 
 // The dot product, summed x, y, z in double; callers round it where they
 // store it.
