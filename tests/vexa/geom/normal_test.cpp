@@ -5,17 +5,12 @@
 #include <vector>
 
 #include "tests/vexa/geom/shapes.h"
+#include "tests/vexa/support/expect.h"
 #include "tests/vexa/support/support.h"
 
 using namespace shapes;
 
 namespace {
-
-void expect_vector(const vector& got, const vector& want) {
-  EXPECT_EQ(got.x, want.x);
-  EXPECT_EQ(got.y, want.y);
-  EXPECT_EQ(got.z, want.z);
-}
 
 double length(const vector& v) { return std::sqrt(dot(v, v)); }
 

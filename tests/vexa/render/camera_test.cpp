@@ -5,15 +5,14 @@
 #include "geom/object_node.h"
 #include "render/world.h"
 #include "tests/vexa/support/support.h"
+#include "tests/vexa/support/world_test.h"
 
 namespace {
 
 constexpr vector ZERO{0.0f, 0.0f, 0.0f};
 
-class CameraTest : public ::testing::Test {
+class CameraTest : public world_test<> {
  protected:
-  void SetUp() override { reset_world(); }
-
   static void observe(const vector& direction, const vector& up) {
     world.observer = create_object(OBSERVER, ZERO, direction, up, ZERO, nullptr, nullptr,
                                    nullptr, nullptr, ZERO, ZERO, 0.0, 0.0, 0.0);

@@ -9,21 +9,10 @@
 #include "scene/heap.h"
 #include "scene/instances.h"
 #include "tests/vexa/scene/scene_input.h"
+#include "tests/vexa/support/expect.h"
 #include "tests/vexa/support/support.h"
 
 namespace {
-
-void expect_vector(const vector& v, float x, float y, float z) {
-  EXPECT_EQ(v.x, x);
-  EXPECT_EQ(v.y, y);
-  EXPECT_EQ(v.z, z);
-}
-
-int list_length(const object_node* node) {
-  int n = 0;
-  for (; node != nullptr; node = node->next) ++n;
-  return n;
-}
 
 const char* const tree_definition =
     "BEGIN_INSTANCES NAME TREE BEGIN_BBOX SPHERE ( POS ( 0 3 0 ) RADIUS 1 ) SPHERE ( POS ( 0 1 "

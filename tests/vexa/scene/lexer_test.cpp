@@ -8,6 +8,7 @@
 #include "render/world.h"
 #include "scene/lexer.h"
 #include "tests/vexa/scene/scene_input.h"
+#include "tests/vexa/support/expect.h"
 #include "tests/vexa/support/support.h"
 
 namespace {
@@ -185,9 +186,7 @@ TEST(ValueReaders, Vector) {
     lexer_input input("(1,2,3)");
     vector v{};
     read_vector(v);
-    EXPECT_EQ(v.x, 1.0f);
-    EXPECT_EQ(v.y, 2.0f);
-    EXPECT_EQ(v.z, 3.0f);
+    expect_vector(v, 1, 2, 3);
   }
   {
     // The closing parenthesis is read as the third component.
@@ -208,9 +207,7 @@ TEST(ValueReaders, ColorTriple) {
     lexer_input input("( 1, 0.5, 0 )");
     color_triple c{};
     read_color_triple(c);
-    EXPECT_EQ(c.red, 63);
-    EXPECT_EQ(c.green, 31);
-    EXPECT_EQ(c.blue, 0);
+    expect_triple(c, 63, 31, 0);
   }
   const std::vector<std::pair<std::string, int>> failures = {
       {"( 1 1 1 1 )", 1506}, {"1 1 1", 1504}, {"( 1 2 0 )", 1501}, {"( 0 0 -1 )", 1501}};

@@ -10,21 +10,10 @@
 #include "render/world.h"
 #include "scene/color_info.h"
 #include "tests/vexa/scene/scene_input.h"
+#include "tests/vexa/support/expect.h"
 #include "tests/vexa/support/support.h"
 
 namespace {
-
-void expect_vector(const vector& v, float x, float y, float z) {
-  EXPECT_EQ(v.x, x);
-  EXPECT_EQ(v.y, y);
-  EXPECT_EQ(v.z, z);
-}
-
-void expect_triple(const color_triple& c, int red, int green, int blue) {
-  EXPECT_EQ(c.red, red);
-  EXPECT_EQ(c.green, green);
-  EXPECT_EQ(c.blue, blue);
-}
 
 // The node of a scene holding one object command.
 const object_node& only_object(const std::string& command) {

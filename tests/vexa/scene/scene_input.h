@@ -1,10 +1,11 @@
 #pragma once
-// Helpers of the scene-language tests: feed a text straight to the lexer, and
-// read a scene in-process and tell how it failed.
+// Helpers of the scene-language tests: feed a text straight to the lexer,
+// read a scene in-process and tell how it failed, and measure what was built.
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "geom/object_node.h"
 #include "render/world.h"
 #include "scene/fatal_error.h"
 #include "scene/lexer.h"
@@ -61,4 +62,11 @@ inline scene_failure failure_of(const std::string& scene) {
     failure.line = world.line_number;
   }
   return failure;
+}
+
+// The number of nodes in a list, followed through next.
+inline int list_length(const object_node* node) {
+  int n = 0;
+  for (; node != nullptr; node = node->next) ++n;
+  return n;
 }

@@ -6,6 +6,7 @@
 #include "geom/object_node.h"
 #include "render/world.h"
 #include "tests/vexa/scene/scene_input.h"
+#include "tests/vexa/support/expect.h"
 #include "tests/vexa/support/support.h"
 
 namespace {
@@ -15,24 +16,6 @@ const char* const minimal_scene =
     "OBSERVER ( POS ( 0, 0, -20 ) LOOKAT ( 0, 0, 0 ) )\n"
     "LAMP ( POS ( 20, 20, -20 ) RADIUS 1 DIST 30 )\n"
     "SPHERE ( POS ( 0, 0, 0 ) RADIUS 5 )\n";
-
-void expect_vector(const vector& v, float x, float y, float z) {
-  EXPECT_EQ(v.x, x);
-  EXPECT_EQ(v.y, y);
-  EXPECT_EQ(v.z, z);
-}
-
-void expect_triple(const color_triple& c, int red, int green, int blue) {
-  EXPECT_EQ(c.red, red);
-  EXPECT_EQ(c.green, green);
-  EXPECT_EQ(c.blue, blue);
-}
-
-int list_length(const object_node* node) {
-  int n = 0;
-  for (; node != nullptr; node = node->next) ++n;
-  return n;
-}
 
 TEST(WorldCommands, MinimalScene) {
   load_scene(minimal_scene);

@@ -6,15 +6,13 @@
 #include "scene/fatal_error.h"
 #include "tests/vexa/shade/scene_nodes.h"
 #include "tests/vexa/support/support.h"
+#include "tests/vexa/support/world_test.h"
 
 using namespace shade_test;
 
 namespace {
 
-class PatternTest : public ::testing::Test {
- protected:
-  void SetUp() override { reset_world(); }
-};
+using PatternTest = world_test<>;
 
 // A point on the unit quadric at the origin whose surface position is (u, v).
 vector at(float u, float v) { return {u, v, 0.0f}; }
@@ -26,10 +24,7 @@ struct cell_case {
   float cell_x;  // where in the cell the point lies
 };
 
-class CellTest : public ::testing::TestWithParam<cell_case> {
- protected:
-  void SetUp() override { reset_world(); }
-};
+using CellTest = world_test<::testing::TestWithParam<cell_case>>;
 
 TEST_P(CellTest, SurfacePositionFoldsIntoTheCell) {
   const cell_case& c = GetParam();

@@ -8,22 +8,15 @@
 #include "render/world.h"
 #include "scene/fatal_error.h"
 #include "tests/vexa/shade/scene_nodes.h"
+#include "tests/vexa/support/expect.h"
 #include "tests/vexa/support/support.h"
+#include "tests/vexa/support/world_test.h"
 
 using namespace shade_test;
 
 namespace {
 
-class ShadingTest : public ::testing::Test {
- protected:
-  void SetUp() override { reset_world(); }
-};
-
-void expect_color(const color_triple& c, int r, int g, int b) {
-  EXPECT_EQ(c.red, r);
-  EXPECT_EQ(c.green, g);
-  EXPECT_EQ(c.blue, b);
-}
+using ShadingTest = world_test<>;
 
 // A surface at the origin facing -z, seen by a ray coming from -z.
 const vector kOrigin{0.0f, 0.0f, 0.0f};
@@ -54,7 +47,7 @@ TEST_F(ShadingTest, AmbientIsAmbTimesDiffOver63) {
     attributes.diff = c.diff;
     color_triple out = c.start;
     add_ambient(out, attributes);
-    expect_color(out, c.result.red, c.result.green, c.result.blue);
+    expect_triple(out, c.result.red, c.result.green, c.result.blue);
   }
 }
 
@@ -68,7 +61,7 @@ TEST_F(ShadingTest, LampLightFallsOffWithDistance) {
     world.lamps = lamp({0.0f, 0.0f, -c.distance}, 10.0f, 63, 63, 63);
     color_triple out{0, 0, 0};
     add_lamps(out, matte_white(), kFacing, kOrigin, kIncoming);
-    expect_color(out, c.expected, c.expected, c.expected);
+    expect_triple(out, c.expected, c.expected, c.expected);
     EXPECT_EQ(world.lamp_rays, 1);
   }
 }
@@ -79,7 +72,7 @@ TEST_F(ShadingTest, DiffuseTakesTheSurfaceAndLampColours) {
   surface.diff = {31, 63, 63};
   color_triple out{0, 0, 0};
   add_lamps(out, surface, kFacing, kOrigin, kIncoming);
-  expect_color(out, 31, 31, 0);
+  expect_triple(out, 31, 31, 0);
 }
 
 TEST_F(ShadingTest, LampAtAnAngleScalesByTheCosine) {
@@ -96,7 +89,7 @@ TEST_F(ShadingTest, LampBehindTheSurfaceAddsNoDiffuseLight) {
   world.lamps = lamp({0.0f, 0.0f, 10.0f}, 10.0f, 63, 63, 63);
   color_triple out{0, 0, 0};
   add_lamps(out, matte_white(), kFacing, kOrigin, kIncoming);
-  expect_color(out, 0, 0, 0);
+  expect_triple(out, 0, 0, 0);
   EXPECT_EQ(world.lamp_rays, 1);
 }
 
@@ -105,7 +98,7 @@ TEST_F(ShadingTest, NoDiffuseStillCastsAShadowRayPerLamp) {
                          lamp({1.0f, 0.0f, -10.0f}, 10.0f, 63, 63, 63)});
   color_triple out{0, 0, 0};
   add_lamps(out, plain_cinfo(), kFacing, kOrigin, kIncoming);
-  expect_color(out, 0, 0, 0);
+  expect_triple(out, 0, 0, 0);
   EXPECT_EQ(world.lamp_rays, 2);
 }
 
@@ -114,13 +107,13 @@ TEST_F(ShadingTest, OpaqueObjectShadowsNoShadowLightsAnyway) {
   world.tree = sphere({0.0f, 0.0f, -5.0f}, 1.0f, plain_cinfo());
   color_triple out{0, 0, 0};
   add_lamps(out, matte_white(), kFacing, kOrigin, kIncoming);
-  expect_color(out, 0, 0, 0);
+  expect_triple(out, 0, 0, 0);
   EXPECT_EQ(world.lamp_rays, 1);
 
   world.shadows = 0;
   const int64_t tests = world.intersect_tests;
   add_lamps(out, matte_white(), kFacing, kOrigin, kIncoming);
-  expect_color(out, 63, 63, 63);
+  expect_triple(out, 63, 63, 63);
   EXPECT_EQ(world.lamp_rays, 1);
   EXPECT_EQ(world.intersect_tests, tests);
 }
@@ -140,7 +133,7 @@ TEST_F(ShadingTest, TransparentObjectFiltersTheLampLight) {
     world.lamps = lamp({0.0f, 0.0f, -1.0f}, 100.0f, 63, 63, 63);
     color_triple out{0, 0, 0};
     add_lamps(out, matte_white(), kFacing, kOrigin, kIncoming);
-    expect_color(out, c.expected, c.expected, c.expected);
+    expect_triple(out, c.expected, c.expected, c.expected);
   }
 }
 
@@ -151,12 +144,12 @@ TEST_F(ShadingTest, HighlightTakesTheLampColourAndIgnoresDiffuse) {
   shiny.reflect = 63;
   color_triple out{0, 0, 0};
   add_lamps(out, shiny, kFacing, kOrigin, kIncoming);
-  expect_color(out, 63, 0, 31);
+  expect_triple(out, 63, 0, 31);
 
   shiny.reflect = 0;
   out = {0, 0, 0};
   add_lamps(out, shiny, kFacing, kOrigin, kIncoming);
-  expect_color(out, 0, 0, 0);
+  expect_triple(out, 0, 0, 0);
 }
 
 TEST_F(ShadingTest, HighlightNarrowsWithSreflect) {
@@ -182,7 +175,7 @@ TEST_F(ShadingTest, LampAtTheHitPointGivesNoLight) {
   shiny.sreflect = 10.0f;
   color_triple out{0, 0, 0};
   add_lamps(out, shiny, kFacing, kOrigin, kIncoming);
-  expect_color(out, 0, 0, 0);
+  expect_triple(out, 0, 0, 0);
 }
 
 TEST_F(ShadingTest, LampListHoldsOnlyLamps) {
@@ -197,7 +190,7 @@ TEST_F(ShadingTest, TransmissionBelowTheThresholdWeightIsCountedButBlack) {
   glass.trans = {6, 6, 6};
   color_triple out{3, 3, 3};
   add_transmitted(out, glass, kFacing, kOrigin, kIncoming, 1.0);
-  expect_color(out, 3, 3, 3);
+  expect_triple(out, 3, 3, 3);
   EXPECT_EQ(world.secondary_rays, 1);
   EXPECT_EQ(world.intersect_tests, 0);
 
@@ -236,7 +229,7 @@ TEST_F(ShadingTest, TransmittedRayRefractsByTheIndexRatio) {
     world.entry_point = {9.0f, 9.0f, 9.0f};
     color_triple out{0, 0, 0};
     add_transmitted(out, glass, up, kOrigin, incoming, 1.0);
-    expect_color(out, c.seen.red, c.seen.green, c.seen.blue);
+    expect_triple(out, c.seen.red, c.seen.green, c.seen.blue);
     // Entering records where the ray went in.
     EXPECT_EQ(world.entry_point.x, 0.0f);
     EXPECT_EQ(world.entry_point.y, 0.0f);
@@ -263,7 +256,7 @@ TEST_F(ShadingTest, LeavingRayIsDimmedByDensityTimesDistanceInside) {
     world.entry_point = {0.0f, 0.0f, -2.0f};
     color_triple out{30, 20, 10};
     add_transmitted(out, glass, kFacing, kOrigin, leaving, 1.0);
-    expect_color(out, c.result.red, c.result.green, c.result.blue);
+    expect_triple(out, c.result.red, c.result.green, c.result.blue);
     EXPECT_EQ(world.entry_point.z, -2.0f);  // only an entering ray moves it
   }
 }
@@ -283,7 +276,7 @@ TEST_F(ShadingTest, TransmittedRayFlipsInsideReflectedRayKeepsIt) {
   // Outside ray enters: the transmitted ray is inside, so at the square it
   // leaves and is absorbed completely (distance 5 from the entry point).
   add_transmitted(out, glass, kFacing, kOrigin, kIncoming, 1.0);
-  expect_color(out, 0, 0, 0);
+  expect_triple(out, 0, 0, 0);
 
   // A reflected ray keeps the incoming ray's outside state: the square then
   // counts as an entry and its own colour comes back.
@@ -293,7 +286,7 @@ TEST_F(ShadingTest, TransmittedRayFlipsInsideReflectedRayKeepsIt) {
   const object_node backwards = ray({0.0f, 0.0f, 5.0f}, {0.0f, 0.0f, -1.0f});
   out = {0, 0, 0};
   add_reflected(out, mirror, {0.0f, 0.0f, 1.0f}, kOrigin, backwards, 1.0);
-  expect_color(out, 40, 40, 40);
+  expect_triple(out, 40, 40, 40);
 }
 
 TEST_F(ShadingTest, ReflectionAddsMirrorShareOfWhatItSees) {
@@ -304,7 +297,7 @@ TEST_F(ShadingTest, ReflectionAddsMirrorShareOfWhatItSees) {
   mirror.mirror = {63, 31, 0};
   color_triple out{1, 1, 1};
   add_reflected(out, mirror, up, kOrigin, incoming, 1.0);
-  expect_color(out, 41, 20, 1);
+  expect_triple(out, 41, 20, 1);
   EXPECT_EQ(world.secondary_rays, 1);
 
   mirror.mirror = {5, 5, 5};
@@ -334,20 +327,20 @@ TEST_F(ShadingTest, DitherStartsFromTheGeneratorsFirstValues) {
   noisy.dither = 63;
   color_triple out{20, 20, 20};
   add_dither(out, noisy);
-  expect_color(out, 43, -32, 61);
+  expect_triple(out, 43, -32, 61);
 
   // Dark components only grow.
   dither_reset();
   out = {5, 20, 9};
   add_dither(out, noisy);
-  expect_color(out, 28, -32, 50);
+  expect_triple(out, 28, -32, 50);
 }
 
 TEST_F(ShadingTest, DitherZeroLeavesTheGeneratorAlone) {
   color_info quiet = plain_cinfo();
   color_triple out{20, 20, 20};
   add_dither(out, quiet);
-  expect_color(out, 20, 20, 20);
+  expect_triple(out, 20, 20, 20);
   EXPECT_EQ(dither_random(), 23);
 }
 
@@ -377,10 +370,7 @@ struct sky_case {
   color_triple seen;
 };
 
-class SkyTest : public ::testing::TestWithParam<sky_case> {
- protected:
-  void SetUp() override { reset_world(); }
-};
+using SkyTest = world_test<::testing::TestWithParam<sky_case>>;
 
 TEST_P(SkyTest, ZenithAndHorizonMixBySquaredShareOfY) {
   color_info sky_info = plain_cinfo();
@@ -390,7 +380,7 @@ TEST_P(SkyTest, ZenithAndHorizonMixBySquaredShareOfY) {
   world.horizon_color = {0, 0, 0};
   color_triple out{0, 0, 0};
   add_sky(ray(kOrigin, GetParam().direction), out);
-  expect_color(out, GetParam().seen.red, GetParam().seen.green, GetParam().seen.blue);
+  expect_triple(out, GetParam().seen.red, GetParam().seen.green, GetParam().seen.blue);
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, SkyTest,
@@ -409,13 +399,13 @@ TEST_F(ShadingTest, SkyAddsItsOwnDither) {
   world.horizon_color = {20, 20, 20};
   color_triple out{0, 0, 0};
   add_sky(ray(kOrigin, {1.0f, 0.0f, 0.0f}), out);
-  expect_color(out, 43, -32, 61);
+  expect_triple(out, 43, -32, 61);
 }
 
 TEST_F(ShadingTest, NoSkyIsBlackAndAWrongSkyNodeIsAnError) {
   color_triple out{0, 0, 0};
   add_sky(kIncoming, out);
-  expect_color(out, 0, 0, 0);
+  expect_triple(out, 0, 0, 0);
   world.sky = sphere(kOrigin, 1.0f, plain_cinfo());
   EXPECT_EQ(fatal_code([&] { add_sky(kIncoming, out); }), 606);
 }

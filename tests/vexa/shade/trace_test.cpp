@@ -8,16 +8,15 @@
 #include "scene/fatal_error.h"
 #include "shade/pattern_eval.h"
 #include "tests/vexa/shade/scene_nodes.h"
+#include "tests/vexa/support/expect.h"
 #include "tests/vexa/support/support.h"
+#include "tests/vexa/support/world_test.h"
 
 using namespace shade_test;
 
 namespace {
 
-class TraceTest : public ::testing::Test {
- protected:
-  void SetUp() override { reset_world(); }
-};
+using TraceTest = world_test<>;
 
 const object_node kForward = ray(ZERO, {0.0f, 0.0f, 1.0f});
 
@@ -26,19 +25,14 @@ struct overbright_case {
   color_triple stored;
 };
 
-class OverbrightTest : public ::testing::TestWithParam<overbright_case> {
- protected:
-  void SetUp() override { reset_world(); }
-};
+using OverbrightTest = world_test<::testing::TestWithParam<overbright_case>>;
 
 TEST_P(OverbrightTest, ScalesTheLargestComponentToRangeKeepingTheHue) {
   const overbright_case& c = GetParam();
   world.tree = sphere({0.0f, 0.0f, 5.0f}, 1.0f, flat_color(c.sum.red, c.sum.green, c.sum.blue));
   color_triple out{-1, -1, -1};
   EXPECT_EQ(trace_ray(kForward, out, 1.0), 1);
-  EXPECT_EQ(out.red, c.stored.red);
-  EXPECT_EQ(out.green, c.stored.green);
-  EXPECT_EQ(out.blue, c.stored.blue);
+  expect_triple(out, c.stored.red, c.stored.green, c.stored.blue);
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, OverbrightTest,
@@ -58,9 +52,7 @@ TEST_F(TraceTest, WeightAtThresholdIsTracedBelowItNot) {
   out = {7, 7, 7};
   EXPECT_EQ(trace_ray(kForward, out, 0.0999), 0);
   EXPECT_EQ(world.intersect_tests, 1);
-  EXPECT_EQ(out.red, 0);
-  EXPECT_EQ(out.green, 0);
-  EXPECT_EQ(out.blue, 0);
+  expect_triple(out, 0, 0, 0);
 
   world.threshold = 0.5f;
   EXPECT_EQ(trace_ray(kForward, out, 0.5), 1);
@@ -99,9 +91,7 @@ TEST_F(TraceTest, MissWithoutSkyIsBlack) {
   world.tree = sphere({0.0f, 0.0f, -5.0f}, 1.0f, flat_color(20, 20, 20));
   color_triple out{5, 5, 5};
   EXPECT_EQ(trace_ray(kForward, out, 1.0), 0);
-  EXPECT_EQ(out.red, 0);
-  EXPECT_EQ(out.green, 0);
-  EXPECT_EQ(out.blue, 0);
+  expect_triple(out, 0, 0, 0);
   EXPECT_EQ(world.intersect_tests, 1);
   EXPECT_EQ(world.object_hits, 0);
 }
@@ -196,9 +186,7 @@ TEST_F(TraceTest, BackOfAFlatObjectFacesTheRay) {
   world.lamps = lamp({0.0f, 0.0f, 10.0f}, 10.0f, 63, 63, 63);
   color_triple out{};
   EXPECT_EQ(trace_ray(ray({0.0f, 0.0f, 5.0f}, {0.0f, 0.0f, -1.0f}), out, 1.0), 1);
-  EXPECT_EQ(out.red, 63);
-  EXPECT_EQ(out.green, 63);
-  EXPECT_EQ(out.blue, 63);
+  expect_triple(out, 63, 63, 63);
   EXPECT_EQ(world.lamp_rays, 1);
 }
 
@@ -233,10 +221,7 @@ struct shadow_case {
   bool blocks;
 };
 
-class ShadowFilterTest : public ::testing::TestWithParam<shadow_case> {
- protected:
-  void SetUp() override { reset_world(); }
-};
+using ShadowFilterTest = world_test<::testing::TestWithParam<shadow_case>>;
 
 TEST_P(ShadowFilterTest, TransparentObjectsFilterOpaqueOnesStop) {
   const shadow_case& c = GetParam();
