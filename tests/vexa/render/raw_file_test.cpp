@@ -27,6 +27,18 @@ class RawFileTest : public ::testing::Test {
     rmdir(dir_.c_str());
   }
 
+  // A raw file, 4 pixels wide, on a device where every write fails.
+  static void open_full_device() {
+    world.file_name = "/dev/full";
+    world.width = 4;
+    open_output();
+  }
+  // One record; its bytes wait in the stream's buffer.
+  static void write_row(int16_t scanline) {
+    const uint8_t row[4] = {1, 2, 3, 4};
+    write_scanline(scanline, row, row, row);
+  }
+
   std::string dir_;
   std::string path_;
 };
@@ -72,11 +84,8 @@ TEST_F(RawFileTest, OpenFailures) {
 
 TEST_F(RawFileTest, DataThatCannotReachTheFileFailsTheClose) {
   if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
-  world.file_name = "/dev/full";
-  world.width = 4;
-  open_output();
-  const uint8_t row[4] = {1, 2, 3, 4};
-  write_scanline(0, row, row, row);
+  open_full_device();
+  write_row(0);
   // Not captured: capturing flushes every stream, and the close must be the
   // first to meet the full device here.
   EXPECT_EQ(fatal_code(close_output), 805);
@@ -84,13 +93,10 @@ TEST_F(RawFileTest, DataThatCannotReachTheFileFailsTheClose) {
 
 TEST_F(RawFileTest, DataLostInAnEarlierFlushFailsTheClose) {
   if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
-  world.file_name = "/dev/full";
-  world.width = 4;
-  open_output();
-  const uint8_t row[4] = {1, 2, 3, 4};
-  write_scanline(0, row, row, row);
+  open_full_device();
+  write_row(0);
   std::fflush(world.out_file);  // fails; nothing is left for the close
-  write_scanline(1, row, row, row);
+  write_row(1);
   testing::internal::CaptureStdout();
   EXPECT_EQ(fatal_code(close_output), 805);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "\nFatal error code 805: file error\n");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/vexa/support/support.h"
 
@@ -122,37 +123,39 @@ TEST(RunTest, FailureDuringTheTraceKeepsTheFinishedScanlines) {
       << run.out;
 }
 
-TEST(RunTest, SceneWithoutObserver) {
-  const run_result run = run_vexa(
-      "FILE_NAME PIC.RAW\n"
-      "SPHERE ( POS ( 0 0 5 ) RADIUS 1 )\n");
-  EXPECT_EQ(run.status, 1);
-  EXPECT_TRUE(ends_with(run.out,
-                        "\nStandard In has been closed\n"
-                        "\nFatal error code 1: no observer defined\n"))
-      << run.out;
-  EXPECT_EQ(count_of(run.out, "Input line number"), 0);
-  EXPECT_EQ(read_file(run.dir + "/PIC.RAW"), "");
-}
+struct setup_failure_case {
+  const char* what;
+  std::string scene;
+  std::string tail;  // how standard output ends
+};
 
-TEST(RunTest, SceneWithoutFileName) {
-  const run_result run = run_vexa(
-      "OBSERVER ( POS ( 0 0 0 ) LOOKAT ( 0 0 1 ) )\n"
-      "SPHERE ( POS ( 0 0 5 ) RADIUS 1 )\n");
-  EXPECT_EQ(run.status, 1);
-  EXPECT_TRUE(ends_with(run.out,
-                        "Observer has been setup\n"
-                        "\nFatal error code 804: file error\n"))
-      << run.out;
-}
-
-TEST(RunTest, ObserverWithoutViewingDirection) {
-  const run_result run = run_vexa(
-      "FILE_NAME PIC.RAW\n"
-      "OBSERVER ( POS ( 1 2 3 ) LOOKAT ( 1 2 3 ) )\n"
-      "SPHERE ( POS ( 0 0 5 ) RADIUS 1 )\n");
-  EXPECT_EQ(run.status, 1);
-  EXPECT_TRUE(ends_with(run.out, "\nFatal error code 2: illegal parameter\n")) << run.out;
+TEST(RunTest, FailuresBeforeTheTraceWriteNoPicture) {
+  const std::vector<setup_failure_case> cases = {
+      {"no observer",
+       "FILE_NAME PIC.RAW\n"
+       "SPHERE ( POS ( 0 0 5 ) RADIUS 1 )\n",
+       "\nStandard In has been closed\n"
+       "\nFatal error code 1: no observer defined\n"},
+      {"no file name",
+       "OBSERVER ( POS ( 0 0 0 ) LOOKAT ( 0 0 1 ) )\n"
+       "SPHERE ( POS ( 0 0 5 ) RADIUS 1 )\n",
+       "Observer has been setup\n"
+       "\nFatal error code 804: file error\n"},
+      {"observer without a viewing direction",
+       "FILE_NAME PIC.RAW\n"
+       "OBSERVER ( POS ( 1 2 3 ) LOOKAT ( 1 2 3 ) )\n"
+       "SPHERE ( POS ( 0 0 5 ) RADIUS 1 )\n",
+       "\nFatal error code 2: illegal parameter\n"},
+  };
+  for (const setup_failure_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const run_result run = run_vexa(c.scene);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(ends_with(run.out, c.tail)) << run.out;
+    // The scene was read whole: the report names no input line.
+    EXPECT_EQ(count_of(run.out, "Input line number"), 0);
+    EXPECT_EQ(read_file(run.dir + "/PIC.RAW"), "");
+  }
 }
 
 }  // namespace

@@ -29,6 +29,13 @@ color_info matte_white() {
   return c;
 }
 
+// What the world's lamps add, from black, to the surface point above.
+color_triple lamp_light(const color_info& attributes) {
+  color_triple out{0, 0, 0};
+  add_lamps(out, attributes, kFacing, kOrigin, kIncoming);
+  return out;
+}
+
 TEST_F(ShadingTest, AmbientIsAmbTimesDiffOver63) {
   struct ambient_case {
     color_triple amb, diff, start;
@@ -59,9 +66,7 @@ TEST_F(ShadingTest, LampLightFallsOffWithDistance) {
   for (const lamp_case& c : {lamp_case{10.0f, 63}, lamp_case{20.0f, 31}, lamp_case{5.0f, 126}}) {
     reset_world();
     world.lamps = lamp({0.0f, 0.0f, -c.distance}, 10.0f, 63, 63, 63);
-    color_triple out{0, 0, 0};
-    add_lamps(out, matte_white(), kFacing, kOrigin, kIncoming);
-    expect_triple(out, c.expected, c.expected, c.expected);
+    expect_triple(lamp_light(matte_white()), c.expected, c.expected, c.expected);
     EXPECT_EQ(world.lamp_rays, 1);
   }
 }
@@ -70,50 +75,40 @@ TEST_F(ShadingTest, DiffuseTakesTheSurfaceAndLampColours) {
   world.lamps = lamp({0.0f, 0.0f, -10.0f}, 10.0f, 63, 31, 0);
   color_info surface = plain_cinfo();
   surface.diff = {31, 63, 63};
-  color_triple out{0, 0, 0};
-  add_lamps(out, surface, kFacing, kOrigin, kIncoming);
-  expect_triple(out, 31, 31, 0);
+  expect_triple(lamp_light(surface), 31, 31, 0);
 }
 
 TEST_F(ShadingTest, LampAtAnAngleScalesByTheCosine) {
   // 60 degrees off the normal: cos = 0.5, at distance DIST.
   const float s = std::sqrt(3.0f) / 2.0f;
   world.lamps = lamp({10.0f * s, 0.0f, -5.0f}, 10.0f, 63, 63, 63);
-  color_triple out{0, 0, 0};
-  add_lamps(out, matte_white(), kFacing, kOrigin, kIncoming);
+  color_triple out = lamp_light(matte_white());
   EXPECT_GE(out.red, 31);
   EXPECT_LE(out.red, 32);
 }
 
 TEST_F(ShadingTest, LampBehindTheSurfaceAddsNoDiffuseLight) {
   world.lamps = lamp({0.0f, 0.0f, 10.0f}, 10.0f, 63, 63, 63);
-  color_triple out{0, 0, 0};
-  add_lamps(out, matte_white(), kFacing, kOrigin, kIncoming);
-  expect_triple(out, 0, 0, 0);
+  expect_triple(lamp_light(matte_white()), 0, 0, 0);
   EXPECT_EQ(world.lamp_rays, 1);
 }
 
 TEST_F(ShadingTest, NoDiffuseStillCastsAShadowRayPerLamp) {
   world.lamps = list_of({lamp({0.0f, 0.0f, -10.0f}, 10.0f, 63, 63, 63),
                          lamp({1.0f, 0.0f, -10.0f}, 10.0f, 63, 63, 63)});
-  color_triple out{0, 0, 0};
-  add_lamps(out, plain_cinfo(), kFacing, kOrigin, kIncoming);
-  expect_triple(out, 0, 0, 0);
+  expect_triple(lamp_light(plain_cinfo()), 0, 0, 0);
   EXPECT_EQ(world.lamp_rays, 2);
 }
 
 TEST_F(ShadingTest, OpaqueObjectShadowsNoShadowLightsAnyway) {
   world.lamps = lamp({0.0f, 0.0f, -10.0f}, 10.0f, 63, 63, 63);
   world.tree = sphere({0.0f, 0.0f, -5.0f}, 1.0f, plain_cinfo());
-  color_triple out{0, 0, 0};
-  add_lamps(out, matte_white(), kFacing, kOrigin, kIncoming);
-  expect_triple(out, 0, 0, 0);
+  expect_triple(lamp_light(matte_white()), 0, 0, 0);
   EXPECT_EQ(world.lamp_rays, 1);
 
   world.shadows = 0;
   const int64_t tests = world.intersect_tests;
-  add_lamps(out, matte_white(), kFacing, kOrigin, kIncoming);
-  expect_triple(out, 63, 63, 63);
+  expect_triple(lamp_light(matte_white()), 63, 63, 63);
   EXPECT_EQ(world.lamp_rays, 1);
   EXPECT_EQ(world.intersect_tests, tests);
 }
@@ -131,9 +126,7 @@ TEST_F(ShadingTest, TransparentObjectFiltersTheLampLight) {
     glass.trans = {c.trans, c.trans, c.trans};
     world.tree = sphere({0.0f, 0.0f, -0.5f}, 0.2f, glass);
     world.lamps = lamp({0.0f, 0.0f, -1.0f}, 100.0f, 63, 63, 63);
-    color_triple out{0, 0, 0};
-    add_lamps(out, matte_white(), kFacing, kOrigin, kIncoming);
-    expect_triple(out, c.expected, c.expected, c.expected);
+    expect_triple(lamp_light(matte_white()), c.expected, c.expected, c.expected);
   }
 }
 
@@ -142,14 +135,10 @@ TEST_F(ShadingTest, HighlightTakesTheLampColourAndIgnoresDiffuse) {
   color_info shiny = plain_cinfo();
   shiny.sreflect = 10.0f;
   shiny.reflect = 63;
-  color_triple out{0, 0, 0};
-  add_lamps(out, shiny, kFacing, kOrigin, kIncoming);
-  expect_triple(out, 63, 0, 31);
+  expect_triple(lamp_light(shiny), 63, 0, 31);
 
   shiny.reflect = 0;
-  out = {0, 0, 0};
-  add_lamps(out, shiny, kFacing, kOrigin, kIncoming);
-  expect_triple(out, 0, 0, 0);
+  expect_triple(lamp_light(shiny), 0, 0, 0);
 }
 
 TEST_F(ShadingTest, HighlightNarrowsWithSreflect) {
@@ -158,12 +147,10 @@ TEST_F(ShadingTest, HighlightNarrowsWithSreflect) {
   color_info shiny = plain_cinfo();
   shiny.reflect = 63;
   shiny.sreflect = 1.0f;
-  color_triple out{0, 0, 0};
-  add_lamps(out, shiny, kFacing, kOrigin, kIncoming);
+  color_triple out = lamp_light(shiny);
   EXPECT_EQ(out.red, 44);  // 63 * 0.7071
   shiny.sreflect = 2.0f;
-  out = {0, 0, 0};
-  add_lamps(out, shiny, kFacing, kOrigin, kIncoming);
+  out = lamp_light(shiny);
   EXPECT_GE(out.red, 31);
   EXPECT_LE(out.red, 32);
 }
@@ -173,15 +160,12 @@ TEST_F(ShadingTest, LampAtTheHitPointGivesNoLight) {
   color_info shiny = matte_white();
   shiny.reflect = 63;
   shiny.sreflect = 10.0f;
-  color_triple out{0, 0, 0};
-  add_lamps(out, shiny, kFacing, kOrigin, kIncoming);
-  expect_triple(out, 0, 0, 0);
+  expect_triple(lamp_light(shiny), 0, 0, 0);
 }
 
 TEST_F(ShadingTest, LampListHoldsOnlyLamps) {
   world.lamps = sphere(kOrigin, 1.0f, plain_cinfo());
-  color_triple out{0, 0, 0};
-  EXPECT_EQ(fatal_code([&] { add_lamps(out, matte_white(), kFacing, kOrigin, kIncoming); }), 601);
+  EXPECT_EQ(fatal_code([] { lamp_light(matte_white()); }), 601);
 }
 
 TEST_F(ShadingTest, TransmissionBelowTheThresholdWeightIsCountedButBlack) {
