@@ -84,7 +84,7 @@ void graphics_kernel::initgraph(int& driver, int& mode, std::string_view) {
     return;
   }
   active_ = drivers_[driver - 1].image;
-  if (mode < 0 || mode >= call(fn_status_query, 1).value[0]) {
+  if (!has_mode(mode)) {
     result_ = graph_invalid_mode;
     active_ = nullptr;
     return;
@@ -101,7 +101,7 @@ void graphics_kernel::setgraphmode(int mode) {
     result_ = graph_no_init;
     return;
   }
-  if (mode < 0 || mode >= call(fn_status_query, 1).value[0]) {
+  if (!has_mode(mode)) {
     result_ = graph_invalid_mode;
     return;
   }
@@ -146,6 +146,10 @@ driver_reply graphics_kernel::call(std::uint16_t function, std::int16_t a, std::
   driver_call arguments;
   arguments.arg = {a, b, c, d};
   return call(function, arguments);
+}
+
+bool graphics_kernel::has_mode(int mode) {
+  return mode >= 0 && mode < call(fn_status_query, 1).value[0];
 }
 
 void graphics_kernel::enter_mode(int mode) {

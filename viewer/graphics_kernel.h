@@ -62,6 +62,8 @@ class graphics_kernel {
   driver_reply call(std::uint16_t function, const driver_call& arguments = {});
   driver_reply call(std::uint16_t function, std::int16_t a, std::int16_t b = 0, std::int16_t c = 0,
                     std::int16_t d = 0);
+  // Whether the active driver numbers a mode so.
+  bool has_mode(int mode);
   void enter_mode(int mode);
   void set_defaults();
   void require_graphics();

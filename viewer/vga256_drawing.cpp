@@ -67,6 +67,20 @@ void select_bank(vga256_driver& driver, std::uint16_t bank) {
 // Above any bank a 16-bit position can reach.
 constexpr std::uint16_t no_bank = 0xFFFF;
 
+// The window offset of (x, y), its bank selected for reading and writing.
+std::uint16_t banked_offset(vga256_driver& driver, std::int32_t x, std::int32_t y) {
+  const pixel_address at = address_of(driver.variables, x, y);
+  select_bank(driver, at.bank);
+  return at.offset;
+}
+
+// Zeroes the first bytes of the window, in the bank selected for writing.
+void zero_window(vga_hardware& hardware, std::uint32_t bytes) {
+  for (std::uint32_t offset = 0; offset < bytes; ++offset) {
+    hardware.window_write(static_cast<std::uint16_t>(offset), 0);
+  }
+}
+
 void store_byte(vga256_driver& driver, std::int32_t x, std::int32_t y, std::uint8_t colour) {
   const pixel_address at = address_of(driver.variables, x, y);
   select(driver, write_bank_select(at.bank));
@@ -182,22 +196,24 @@ void for_each_image_byte(std::span<const std::uint8_t> image, Visit visit) {
 
 namespace vga256 {
 
+void wait_until_no_retrace(vga_hardware& hardware) {
+  while ((hardware.in_port(vga_hardware::input_status_port) & vga_hardware::retrace_bit) != 0) {
+  }
+}
+
 driver_reply clear(vga256_driver& driver, const driver_call&) {
   vga256_variables& v = driver.variables;
   vga_hardware& hardware = driver.hardware();
   v.last_bank = no_bank;
   if (v.current_mode == 0) {
-    for (std::uint32_t offset = 0; offset < 64000; ++offset) {
-      hardware.window_write(static_cast<std::uint16_t>(offset), 0);
-    }
+    zero_window(hardware, 64000);
     return {};
   }
   // Blank the screen while the banks are written, starting at a retrace.
   hardware.out_port(vga_hardware::sequencer_index_port, 1);
   const std::uint8_t clocking = hardware.in_port(vga_hardware::sequencer_data_port);
   hardware.out_port(vga_hardware::sequencer_data_port, clocking | vga_hardware::screen_off_bit);
-  while ((hardware.in_port(vga_hardware::input_status_port) & vga_hardware::retrace_bit) != 0) {
-  }
+  wait_until_no_retrace(hardware);
   while ((hardware.in_port(vga_hardware::input_status_port) & vga_hardware::retrace_bit) == 0) {
   }
   {
@@ -206,14 +222,10 @@ driver_reply clear(vga256_driver& driver, const driver_call&) {
     const std::uint32_t full_banks = total / vga_hardware::window_size;
     for (std::uint32_t bank = 0; bank < full_banks; ++bank) {
       select(driver, write_bank_select(bank));
-      for (std::uint32_t offset = 0; offset < vga_hardware::window_size; ++offset) {
-        hardware.window_write(static_cast<std::uint16_t>(offset), 0);
-      }
+      zero_window(hardware, vga_hardware::window_size);
     }
     select(driver, write_bank_select(full_banks));
-    for (std::uint32_t offset = 0; offset < total % vga_hardware::window_size; ++offset) {
-      hardware.window_write(static_cast<std::uint16_t>(offset), 0);
-    }
+    zero_window(hardware, total % vga_hardware::window_size);
   }
   hardware.out_port(vga_hardware::sequencer_index_port, 1);
   hardware.out_port(vga_hardware::sequencer_data_port, clocking);
@@ -246,9 +258,7 @@ driver_reply bar(vga256_driver& driver, const driver_call& call) {
     const std::uint8_t pattern_row = v.fill_pattern[static_cast<std::uint32_t>(y) & 7];
     for (std::int32_t x = x1; x <= x2; ++x) {
       const bool set = (pattern_row & (0x80 >> (static_cast<std::uint32_t>(x) & 7))) != 0;
-      const pixel_address at = address_of(v, x, y);
-      select_bank(driver, at.bank);
-      driver.hardware().window_write(at.offset, set ? v.fill_colour() : 0);
+      driver.hardware().window_write(banked_offset(driver, x, y), set ? v.fill_colour() : 0);
     }
   }
   return {};
@@ -286,9 +296,8 @@ driver_reply save_image(vga256_driver& driver, const driver_call& call) {
   select_register_guard guard(driver);
   driver.variables.last_bank = no_bank;
   for_each_image_byte(call.buffer, [&](std::int32_t column, std::int32_t row, std::size_t index) {
-    const pixel_address at = address_of(driver.variables, left + column, top + row);
-    select_bank(driver, at.bank);
-    call.buffer[index] = driver.hardware().window_read(at.offset);
+    const std::uint16_t offset = banked_offset(driver, left + column, top + row);
+    call.buffer[index] = driver.hardware().window_read(offset);
   });
   return {};
 }
@@ -299,11 +308,10 @@ driver_reply restore_image(vga256_driver& driver, const driver_call& call) {
   select_register_guard guard(driver);
   driver.variables.last_bank = no_bank;
   for_each_image_byte(call.bytes, [&](std::int32_t column, std::int32_t row, std::size_t index) {
-    const pixel_address at = address_of(driver.variables, left + column, top + row);
-    select_bank(driver, at.bank);
+    const std::uint16_t offset = banked_offset(driver, left + column, top + row);
     vga_hardware& hardware = driver.hardware();
-    hardware.window_write(at.offset, combine(operation, hardware.window_read(at.offset),
-                                             call.bytes[index]));
+    hardware.window_write(offset,
+                          combine(operation, hardware.window_read(offset), call.bytes[index]));
   });
   return {};
 }

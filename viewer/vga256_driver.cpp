@@ -93,11 +93,6 @@ driver_reply move(vga256_driver& driver, const driver_call& call) {
   return {};
 }
 
-void wait_until_no_retrace(vga_hardware& hardware) {
-  while ((hardware.in_port(vga_hardware::input_status_port) & vga_hardware::retrace_bit) != 0) {
-  }
-}
-
 driver_reply palette(vga256_driver& driver, const driver_call& call) {
   const auto index = static_cast<std::uint16_t>(call.arg[0]);
   const auto colour = static_cast<std::uint8_t>(call.arg[1]);
@@ -108,7 +103,7 @@ driver_reply palette(vga256_driver& driver, const driver_call& call) {
     driver.bios().set_palette_register(0, colour);
   } else {
     vga_hardware& hardware = driver.hardware();
-    wait_until_no_retrace(hardware);
+    vga256::wait_until_no_retrace(hardware);
     hardware.out_port(vga_hardware::dac_write_index_port, static_cast<std::uint8_t>(index));
     for (int component = 1; component <= 3; ++component) {
       hardware.out_port(vga_hardware::dac_data_port, static_cast<std::uint8_t>(call.arg[component]));

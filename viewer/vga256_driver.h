@@ -65,4 +65,7 @@ driver_reply get_pixel(vga256_driver& driver, const driver_call& call);
 driver_reply put_pixel(vga256_driver& driver, const driver_call& call);
 driver_reply save_image(vga256_driver& driver, const driver_call& call);
 driver_reply restore_image(vga256_driver& driver, const driver_call& call);
+
+// Returns once the card is not in its vertical retrace.
+void wait_until_no_retrace(vga_hardware& hardware);
 }  // namespace vga256

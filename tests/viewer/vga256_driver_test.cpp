@@ -280,12 +280,10 @@ TEST(Vga256Line, BresenhamWithXNeverDecreasing) {
     driver_bench bench;
     bench.enter_mode(0);
     bench.call(fn_line, c.x1, c.y1, c.x2, c.y2);
-    int drawn = 0;
     for (const auto& [x, y] : c.points) {
       EXPECT_EQ(bench.pixel(x, y), 255) << c.name << " (" << x << ", " << y << ")";
     }
-    drawn = count_pixels(bench, 255);
-    EXPECT_EQ(drawn, static_cast<int>(c.points.size())) << c.name;
+    EXPECT_EQ(count_pixels(bench, 255), static_cast<int>(c.points.size())) << c.name;
   }
 }
 
