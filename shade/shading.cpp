@@ -45,6 +45,16 @@ object_node secondary_ray(const object_node& ray, const vector& point) {
   return next;
 }
 
+// What a secondary ray sees; its weight is the incoming one scaled by the
+// largest component of the share it will bring.
+color_triple trace_secondary(const object_node& ray, float w_in, const color_triple& share) {
+  const float w = static_cast<float>(static_cast<double>(w_in) * largest(share) / 63.0);
+  color_triple seen;
+  trace_ray(ray, seen, w);
+  ++world.secondary_rays;
+  return seen;
+}
+
 void add_diffuse(color_triple& out, const color_info& attributes, const vector& n,
                  const vector& l, const object_node& lamp, const vector& filter,
                  double root_len2) {
@@ -146,10 +156,7 @@ void add_transmitted(color_triple& out, const color_info& attributes, const vect
   vec_normalize(t.vect1);
   t.inside = leaving ? 0 : 1;
 
-  const float w = static_cast<float>(static_cast<double>(w_in) * largest(attributes.trans) / 63.0);
-  color_triple seen;
-  trace_ray(t, seen, w);
-  ++world.secondary_rays;
+  const color_triple seen = trace_secondary(t, w_in, attributes.trans);
   add_term(out.red, seen.red);
   add_term(out.green, seen.green);
   add_term(out.blue, seen.blue);
@@ -177,11 +184,7 @@ void add_reflected(color_triple& out, const color_info& attributes, const vector
   vec_reflect(r.vect1, ray.vect1, normal);
   r.inside = ray.inside;
 
-  const float w = static_cast<float>(static_cast<double>(w_in) * largest(attributes.mirror) / 63.0);
-  color_triple seen;
-  trace_ray(r, seen, w);
-  ++world.secondary_rays;
-  add_share(out, attributes.mirror, seen);
+  add_share(out, attributes.mirror, trace_secondary(r, w_in, attributes.mirror));
 }
 
 void add_dither(color_triple& out, const color_info& attributes) {
