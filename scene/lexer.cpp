@@ -174,3 +174,10 @@ bool is_position_keyword(const char* token) {
   return token_is(token, "POS") || token_is(token, "LOC") || token_is(token, "POSITION") ||
          token_is(token, "LOCATION");
 }
+
+bool read_number_keyword(const char* token, const char* keyword, float& value, bool& given) {
+  if (!token_is(token, keyword)) return false;
+  value = read_float();
+  given = true;
+  return true;
+}

@@ -68,13 +68,6 @@ bool read_vector_keyword(const char* token, const char* keyword, const char* ali
   return true;
 }
 
-bool read_number_keyword(const char* token, const char* keyword, float& value, bool& given) {
-  if (!token_is(token, keyword)) return false;
-  value = read_float();
-  given = true;
-  return true;
-}
-
 bool read_nonneg_keyword(const char* token, const char* keyword, float& value, bool& given) {
   if (!token_is(token, keyword)) return false;
   value = check_nonneg(read_float());

@@ -12,14 +12,6 @@
 
 namespace {
 
-// Reads a number into one of a rectangle's corners and marks it given.
-bool read_rectangle_value(const char* token, const char* keyword, float& field, bool& given) {
-  if (!token_is(token, keyword)) return false;
-  field = read_float();
-  given = true;
-  return true;
-}
-
 // A polygon corner written POINT ( x y ); the closing parenthesis belongs to
 // the corner and does not end the polygon.
 pattern_record* read_point() {
@@ -97,10 +89,10 @@ pattern_record* parse_rectangle() {
   while (!at_end_of_input()) {
     read_token(token);
     if (parse_attribute(token, cinfo)) continue;
-    if (read_rectangle_value(token, "START_X", shape->start_x, has_start_x)) continue;
-    if (read_rectangle_value(token, "START_Y", shape->start_y, has_start_y)) continue;
-    if (read_rectangle_value(token, "END_X", shape->end_x, has_end_x)) continue;
-    if (read_rectangle_value(token, "END_Y", shape->end_y, has_end_y)) continue;
+    if (read_number_keyword(token, "START_X", shape->start_x, has_start_x)) continue;
+    if (read_number_keyword(token, "START_Y", shape->start_y, has_start_y)) continue;
+    if (read_number_keyword(token, "END_X", shape->end_x, has_end_x)) continue;
+    if (read_number_keyword(token, "END_Y", shape->end_y, has_end_y)) continue;
     if (token_is(token, ")")) break;
     fatal_error(11, 1104);
   }
