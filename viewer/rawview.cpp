@@ -1,5 +1,7 @@
 #include "viewer/rawview.h"
 
+#include <sys/stat.h>
+
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -167,6 +169,15 @@ int viewer_run::run() {
 
 }  // namespace
 
+namespace {
+// A directory opens for reading on Linux but gives no bytes: it is no file
+// to show, not an empty picture.
+bool is_directory(std::FILE* file) {
+  struct stat info;
+  return fstat(fileno(file), &info) == 0 && S_ISDIR(info.st_mode);
+}
+}  // namespace
+
 int run_rawview(const command_line& arguments, viewer_platform& platform) {
   if (arguments.files.size() != 1 || arguments.faulty) {
     std::fputs("RAWVIEW - ray-trace post-processor for 256-colour VGA\n", platform.console);
@@ -175,7 +186,7 @@ int run_rawview(const command_line& arguments, viewer_platform& platform) {
   }
   const std::string& name = arguments.files.front();
   file_handle file(std::fopen(name.c_str(), "rb"));
-  if (!file) {
+  if (!file || is_directory(file.get())) {
     std::fprintf(platform.console, "Couldn't open file %s\n", name.c_str());
     return 1;
   }

@@ -93,6 +93,7 @@ TEST(RawviewRun, CommandLineErrors) {
       {"--png out.png", usage_end},
       {"missing.raw", "Couldn't open file missing.raw\n"},
       {"--png out.png missing.raw", "Couldn't open file missing.raw\n"},
+      {".", "Couldn't open file .\n"},  // a directory is no picture
   };
   for (const argument_case& c : cases) {
     const viewer_result result = run_viewer_arguments(c.arguments);
