@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "viewer/command_line.h"
@@ -8,7 +11,21 @@
 #include "viewer/screen_presenter.h"
 #include "viewer/vga256_driver.h"
 
+namespace {
+// A standard stream that was closed would hand its descriptor to the raw
+// file, and a key wait would then eat picture bytes.
+void keep_standard_streams_open() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) == -1) {
+      const int opened = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+      if (opened != fd && opened >= 0) close(opened);
+    }
+  }
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+  keep_standard_streams_open();
   const command_line arguments = parse_command_line(argc, argv);
   vga_hardware hardware;
   video_bios bios(hardware);

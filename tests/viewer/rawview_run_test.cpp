@@ -248,13 +248,18 @@ TEST(RawviewScreen, ExhaustedPaletteDrawsItsMessageInColour255) {
   expect_rows(screen, 18, 200, black);
 }
 
-TEST(RawviewRun, NoInputAtAllDoesNotWait) {
-  // Standard input closed rather than empty.
-  const std::string dir = run_viewer(raw_picture(320, 1).bytes).png_path;
+TEST(RawviewRun, ClosedInputDoesNotWaitNorEatThePicture) {
+  // Standard input closed rather than empty: the picture file must not take
+  // its place, or each key wait would swallow a byte of the picture.
+  raw_picture picture(320, 10);
+  for (int16_t y = 0; y < 10; ++y) picture.flat_record(y, 10, 20, 30);
+  const std::string dir = run_viewer(picture.bytes).png_path;
   const std::string folder = dir.substr(0, dir.rfind('/'));
   const std::string command = "cd '" + folder + "' && env -u DISPLAY -u WAYLAND_DISPLAY '" +
                               RAWVIEW_BINARY "' picture.raw <&- > closed.txt 2>&1";
   EXPECT_EQ(std::system(command.c_str()), 0);
+  const std::string out = read_text(folder + "/closed.txt");
+  EXPECT_EQ(out, header_lines(320, 10) + report_lines(2));
 }
 
 }  // namespace

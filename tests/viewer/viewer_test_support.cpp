@@ -76,14 +76,14 @@ raw_picture& raw_picture::record(std::int16_t scanline,
   return *this;
 }
 
-namespace {
-
 std::string read_text(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream data;
   data << in.rdbuf();
   return data.str();
 }
+
+namespace {
 
 // Directories made for runs, removed when the test program ends.
 struct run_directories {

@@ -56,6 +56,9 @@ viewer_result run_viewer(const std::vector<std::uint8_t>& file, bool png = true,
 // Runs it with the arguments as given, in a fresh directory.
 viewer_result run_viewer_arguments(const std::string& arguments);
 
+// The bytes of a file, empty when it cannot be read.
+std::string read_text(const std::string& path);
+
 bool read_png(const std::string& path, rgb_image& image);
 std::array<std::uint8_t, 3> png_pixel(const rgb_image& image, int x, int y);
 // The 8-bit colour a 6-bit component triple shows as.
