@@ -47,8 +47,11 @@ int16_t parallelogram_intersect(const object_node& line, const object_node& node
   if (!plane_hit(line, node, dist, rel)) return 0;
   float u, w;
   edge_coordinates(node, rel, u, w);
-  if (u < 0.0f || w < 0.0f || u > 1.0f || w > 1.0f) return 0;
-  return 1;
+  // The bounds are combined without branching: which side of an edge a ray
+  // passes is hard to predict, and a mispredicted branch costs more than the
+  // few comparisons it would skip. The same holds for the shapes below.
+  const bool inside = !(u < 0.0f) & !(w < 0.0f) & !(u > 1.0f) & !(w > 1.0f);
+  return inside ? 1 : 0;
 }
 
 int16_t triangle_intersect(const object_node& line, const object_node& node, float& dist) {
@@ -58,8 +61,8 @@ int16_t triangle_intersect(const object_node& line, const object_node& node, flo
   if (!plane_hit(line, node, dist, rel)) return 0;
   float u, w;
   edge_coordinates(node, rel, u, w);
-  if (u < 0.0f || w < 0.0f) return 0;
-  return static_cast<double>(u) + w <= 1.0 ? 1 : 0;
+  const bool inside = !(u < 0.0f) & !(w < 0.0f) & (static_cast<double>(u) + w <= 1.0);
+  return inside ? 1 : 0;
 }
 
 int16_t ring_intersect(const object_node& line, const object_node& node, float& dist) {
@@ -71,8 +74,8 @@ int16_t ring_intersect(const object_node& line, const object_node& node, float& 
   const float e2 = static_cast<float>(dot(node.vect2, rel));
   const float r =
       static_cast<float>(std::sqrt(static_cast<double>(e1) * e1 + static_cast<double>(e2) * e2));
-  if (node.vect3.x > r) return 0;
-  return node.vect3.y >= r ? 1 : 0;
+  const bool inside = !(node.vect3.x > r) & (node.vect3.y >= r);
+  return inside ? 1 : 0;
 }
 
 void flat_normal(vector& out, const object_node& node, const vector&) {

@@ -77,6 +77,7 @@ TEST(FlatIntersect, Parallelogram) {
                       {"on the far corner", {2, 3, 5}, {0, 0, -1}, true, 5.0f},
                       {"on the near corner", {0, 0, 5}, {0, 0, -1}, true, 5.0f},
                       {"just below w = 0", {1, -0.01f, 5}, {0, 0, -1}, false, 0},
+                      {"beyond the second edge", {1, 3.01f, 5}, {0, 0, -1}, false, 0},
                       {"plane behind: negative t reported", {1, 1, -5}, {0, 0, -1}, true, -5.0f},
                       {"from the other side", {1, 1, -5}, {0, 0, 1}, true, 5.0f},
                       {"parallel to the plane", {1, 1, 5}, {1, 0, 0.0005f}, false, 0},
@@ -103,6 +104,7 @@ TEST(FlatIntersect, Triangle) {
                       {"past the hypotenuse", {0.6f, 0.5f, 1}, {0, 0, -1}, false, 0},
                       {"inside", {0.2f, 0.2f, 1}, {0, 0, -1}, true, 1.0f},
                       {"negative u", {-0.1f, 0.2f, 1}, {0, 0, -1}, false, 0},
+                      {"negative w", {0.2f, -0.1f, 1}, {0, 0, -1}, false, 0},
                       {"on the corner", {0, 0, 1}, {0, 0, -1}, true, 1.0f},
                   });
 }
