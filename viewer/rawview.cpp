@@ -167,9 +167,6 @@ int viewer_run::run() {
   return 0;
 }
 
-}  // namespace
-
-namespace {
 // A directory opens for reading on Linux but gives no bytes: it is no file
 // to show, not an empty picture.
 bool is_directory(std::FILE* file) {
