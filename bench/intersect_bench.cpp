@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "geom/object_node.h"
+#include "core/object_node.h"
+#include "core/world.h"
 #include "geom/object_ops.h"
-#include "render/world.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Every slot of the bounding group.
 #include <cmath>
 
+#include "core/fatal_error.h"
 #include "geom/object_ops.h"
-#include "scene/fatal_error.h"
 
 namespace {
 // The part of the ray inside the slab of one axis, as an entry and exit t.

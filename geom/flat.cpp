@@ -1,8 +1,8 @@
 // Every slot of the flat shapes: parallelogram, triangle and ring.
 #include <cmath>
 
+#include "core/fatal_error.h"
 #include "geom/object_ops.h"
-#include "scene/fatal_error.h"
 
 namespace {
 bool is_flat(const object_node& node) {

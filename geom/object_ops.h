@@ -3,8 +3,8 @@
 // type, then the slot.
 #include <cstdint>
 
-#include "geom/object_node.h"
-#include "geom/vector.h"
+#include "core/object_node.h"
+#include "core/vector.h"
 
 struct object_ops_row {
   // Nonzero when the ray (a LINE node) meets the object; dist then holds t.

@@ -1,5 +1,5 @@
+#include "core/fatal_error.h"
 #include "geom/object_ops.h"
-#include "scene/fatal_error.h"
 
 void object_offset(object_node& node, const vector& displacement) {
   switch (node.type) {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "core/fatal_error.h"
 #include "geom/object_ops.h"
-#include "scene/fatal_error.h"
 
 namespace {
 // The box around every child of a group whose inner groups are already bounded.

@@ -3,8 +3,8 @@
 // from lower to upper (relative to loc).
 #include <cmath>
 
+#include "core/fatal_error.h"
 #include "geom/object_ops.h"
-#include "scene/fatal_error.h"
 
 namespace {
 float to_float(double value) { return static_cast<float>(value); }

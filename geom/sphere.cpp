@@ -1,8 +1,8 @@
 // Every slot of the sphere; intersect, normal and extent also serve a LAMP.
 #include <cmath>
 
+#include "core/fatal_error.h"
 #include "geom/object_ops.h"
-#include "scene/fatal_error.h"
 
 namespace {
 bool is_sphere_or_lamp(const object_node& node) { return node.type == SPHERE || node.type == LAMP; }

@@ -1,8 +1,8 @@
 #include "render/camera.h"
 
-#include "geom/vector.h"
-#include "render/world.h"
-#include "scene/fatal_error.h"
+#include "core/fatal_error.h"
+#include "core/vector.h"
+#include "core/world.h"
 
 namespace {
 

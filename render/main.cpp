@@ -1,13 +1,13 @@
 // vexa: reads a scene on standard input, traces it and writes a raw image.
 #include <cstdio>
 
+#include "core/fatal_error.h"
+#include "core/world.h"
 #include "geom/prepare.h"
 #include "render/camera.h"
 #include "render/raw_file.h"
 #include "render/screen.h"
 #include "render/statistics.h"
-#include "render/world.h"
-#include "scene/fatal_error.h"
 #include "scene/lexer.h"
 #include "scene/world_commands.h"
 

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "render/world.h"
-#include "scene/fatal_error.h"
+#include "core/fatal_error.h"
+#include "core/world.h"
 
 namespace {
 

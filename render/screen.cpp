@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "geom/object_node.h"
-#include "geom/vector.h"
+#include "core/object_node.h"
+#include "core/vector.h"
+#include "core/world.h"
 #include "render/raw_file.h"
-#include "render/world.h"
 #include "shade/trace.h"
 
 namespace {

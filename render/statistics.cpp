@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "render/world.h"
+#include "core/world.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
-#include "geom/vector.h"
-#include "scene/color_info.h"
+#include "core/color_info.h"
+#include "core/vector.h"
+#include "scene/attributes.h"
 #include "scene/lexer.h"
 
 int parse_attribute(const char* token, color_info& cinfo) {

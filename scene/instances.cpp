@@ -4,11 +4,11 @@
 #include <cstring>
 #include <vector>
 
-#include "geom/object_node.h"
+#include "core/fatal_error.h"
+#include "core/heap.h"
+#include "core/object_node.h"
+#include "core/world.h"
 #include "geom/object_ops.h"
-#include "render/world.h"
-#include "scene/fatal_error.h"
-#include "scene/heap.h"
 #include "scene/lexer.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <limits>
 
-#include "render/world.h"
-#include "scene/fatal_error.h"
-#include "scene/heap.h"
+#include "core/fatal_error.h"
+#include "core/heap.h"
+#include "core/world.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdint>
 
-#include "geom/vector.h"
+#include "core/vector.h"
 
 constexpr int TOKEN_SIZE = 64;  // 63 characters and the terminating zero
 

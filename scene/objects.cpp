@@ -1,9 +1,10 @@
 #include "scene/objects.h"
 
-#include "geom/object_node.h"
-#include "render/world.h"
-#include "scene/color_info.h"
-#include "scene/fatal_error.h"
+#include "core/color_info.h"
+#include "core/fatal_error.h"
+#include "core/object_node.h"
+#include "core/world.h"
+#include "scene/attributes.h"
 #include "scene/lexer.h"
 #include "scene/patterns.h"
 

@@ -3,12 +3,13 @@
 #include <cstdint>
 #include <cstring>
 
-#include "render/world.h"
-#include "scene/color_info.h"
-#include "scene/fatal_error.h"
-#include "scene/heap.h"
+#include "core/color_info.h"
+#include "core/fatal_error.h"
+#include "core/heap.h"
+#include "core/pattern_record.h"
+#include "core/world.h"
+#include "scene/attributes.h"
 #include "scene/lexer.h"
-#include "scene/pattern_record.h"
 
 namespace {
 

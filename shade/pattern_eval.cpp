@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/fatal_error.h"
+#include "core/world.h"
 #include "geom/object_ops.h"
-#include "render/world.h"
-#include "scene/fatal_error.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // attributes that apply there.
 #include <cstdint>
 
-#include "geom/object_node.h"
-#include "geom/vector.h"
-#include "scene/color_info.h"
-#include "scene/pattern_record.h"
+#include "core/color_info.h"
+#include "core/object_node.h"
+#include "core/pattern_record.h"
+#include "core/vector.h"
 
 // 1 when a shape of the pattern covers the point. When out is given it
 // receives the covering shape's attributes, else the node's own (also for a

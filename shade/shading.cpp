@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "render/world.h"
-#include "scene/fatal_error.h"
+#include "core/fatal_error.h"
+#include "core/world.h"
 #include "shade/trace.h"
 
 namespace {

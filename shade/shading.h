@@ -3,9 +3,9 @@
 // calls them: ambient, lamps, transmitted, reflected, dither; a ray that
 // meets nothing takes the sky instead. Colours are on the 0..63 scale and
 // every step adds into out.
-#include "geom/object_node.h"
-#include "geom/vector.h"
-#include "scene/color_info.h"
+#include "core/color_info.h"
+#include "core/object_node.h"
+#include "core/vector.h"
 
 void add_ambient(color_triple& out, const color_info& attributes);
 // Diffuse light and highlight of every lamp that is not shadowed.

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "core/color_info.h"
+#include "core/fatal_error.h"
+#include "core/world.h"
 #include "geom/object_ops.h"
-#include "render/world.h"
-#include "scene/color_info.h"
-#include "scene/fatal_error.h"
 #include "shade/pattern_eval.h"
 #include "shade/shading.h"
 

@@ -2,8 +2,8 @@
 // The colour seen along a ray, and the nearest-hit search under it.
 #include <cstdint>
 
-#include "geom/object_node.h"
-#include "geom/vector.h"
+#include "core/object_node.h"
+#include "core/vector.h"
 
 // Secondary rays deeper than this are not traced: two facing full mirrors
 // would otherwise never let the weight fall below the threshold.

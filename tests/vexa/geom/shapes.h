@@ -1,6 +1,6 @@
 #pragma once
 // Object nodes built directly, as the scene commands would leave them.
-#include "geom/object_node.h"
+#include "core/object_node.h"
 #include "geom/object_ops.h"
 
 namespace shapes {

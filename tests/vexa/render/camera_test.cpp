@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "geom/object_node.h"
-#include "render/world.h"
+#include "core/object_node.h"
+#include "core/world.h"
 #include "tests/vexa/support/support.h"
 #include "tests/vexa/support/world_test.h"
 

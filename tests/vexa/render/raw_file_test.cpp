@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "render/world.h"
+#include "core/world.h"
 #include "tests/vexa/support/support.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <string>
 
+#include "core/world.h"
 #include "geom/object_ops.h"
 #include "render/camera.h"
 #include "render/raw_file.h"
-#include "render/world.h"
 #include "tests/vexa/support/support.h"
 
 namespace {

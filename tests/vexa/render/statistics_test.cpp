@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "render/world.h"
+#include "core/world.h"
 #include "tests/vexa/support/support.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "geom/object_node.h"
-#include "render/world.h"
-#include "scene/heap.h"
+#include "core/heap.h"
+#include "core/object_node.h"
+#include "core/world.h"
 #include "scene/instances.h"
 #include "tests/vexa/scene/scene_input.h"
 #include "tests/vexa/support/expect.h"

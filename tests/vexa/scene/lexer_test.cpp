@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "render/world.h"
+#include "core/world.h"
 #include "scene/lexer.h"
 #include "tests/vexa/scene/scene_input.h"
 #include "tests/vexa/support/expect.h"

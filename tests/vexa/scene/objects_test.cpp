@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "geom/object_node.h"
-#include "render/world.h"
-#include "scene/color_info.h"
+#include "core/color_info.h"
+#include "core/object_node.h"
+#include "core/world.h"
+#include "scene/attributes.h"
 #include "tests/vexa/scene/scene_input.h"
 #include "tests/vexa/support/expect.h"
 #include "tests/vexa/support/support.h"

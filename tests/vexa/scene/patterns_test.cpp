@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "geom/object_node.h"
-#include "render/world.h"
-#include "scene/pattern_record.h"
+#include "core/object_node.h"
+#include "core/pattern_record.h"
+#include "core/world.h"
 #include "scene/patterns.h"
 #include "tests/vexa/scene/scene_input.h"
 #include "tests/vexa/support/support.h"

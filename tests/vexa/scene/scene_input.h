@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "geom/object_node.h"
-#include "render/world.h"
-#include "scene/fatal_error.h"
+#include "core/fatal_error.h"
+#include "core/object_node.h"
+#include "core/world.h"
 #include "scene/lexer.h"
 #include "tests/vexa/support/support.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "geom/object_node.h"
-#include "render/world.h"
+#include "core/object_node.h"
+#include "core/world.h"
 #include "tests/vexa/scene/scene_input.h"
 #include "tests/vexa/support/expect.h"
 #include "tests/vexa/support/support.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "render/world.h"
-#include "scene/fatal_error.h"
+#include "core/fatal_error.h"
+#include "core/world.h"
 #include "tests/vexa/shade/scene_nodes.h"
 #include "tests/vexa/support/support.h"
 #include "tests/vexa/support/world_test.h"

@@ -3,12 +3,12 @@
 #include <initializer_list>
 #include <utility>
 
-#include "geom/object_node.h"
+#include "core/color_info.h"
+#include "core/heap.h"
+#include "core/object_node.h"
+#include "core/pattern_record.h"
+#include "core/world.h"
 #include "geom/object_ops.h"
-#include "render/world.h"
-#include "scene/color_info.h"
-#include "scene/heap.h"
-#include "scene/pattern_record.h"
 
 namespace shade_test {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "render/world.h"
-#include "scene/fatal_error.h"
+#include "core/fatal_error.h"
+#include "core/world.h"
 #include "tests/vexa/shade/scene_nodes.h"
 #include "tests/vexa/support/expect.h"
 #include "tests/vexa/support/support.h"

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "render/world.h"
-#include "scene/fatal_error.h"
+#include "core/fatal_error.h"
+#include "core/world.h"
 #include "shade/pattern_eval.h"
 #include "tests/vexa/shade/scene_nodes.h"
 #include "tests/vexa/support/expect.h"

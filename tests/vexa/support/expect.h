@@ -2,7 +2,7 @@
 // Exact, component by component comparisons of vectors and colour triples.
 #include <gtest/gtest.h>
 
-#include "geom/vector.h"
+#include "core/vector.h"
 
 inline void expect_vector(const vector& got, float x, float y, float z) {
   EXPECT_EQ(got.x, x);

@@ -1,4 +1,4 @@
-#include "scene/fatal_error.h"
+#include "core/fatal_error.h"
 #include "tests/vexa/support/support.h"
 
 int fatal_code(const std::function<void()>& action) {

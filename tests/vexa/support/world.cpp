@@ -1,9 +1,9 @@
 #include <cstdio>
 
-#include "geom/vector.h"
-#include "render/world.h"
-#include "scene/fatal_error.h"
-#include "scene/heap.h"
+#include "core/fatal_error.h"
+#include "core/heap.h"
+#include "core/vector.h"
+#include "core/world.h"
 #include "scene/lexer.h"
 #include "scene/world_commands.h"
 #include "tests/vexa/support/support.h"

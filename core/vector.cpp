@@ -1,10 +1,10 @@
-#include "geom/vector.h"
+#include "core/vector.h"
 
 #include <cmath>
 #include <limits>
 
-#include "geom/object_node.h"
-#include "scene/fatal_error.h"
+#include "core/fatal_error.h"
+#include "core/object_node.h"
 
 void vec_zero(vector& v) { v.x = v.y = v.z = 0.0f; }
 

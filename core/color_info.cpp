@@ -1,6 +1,6 @@
-#include "scene/color_info.h"
+#include "core/color_info.h"
 
-#include "render/world.h"
+#include "core/world.h"
 
 void copy_color_info(color_info* dst, const color_info& src) {
   if (dst == nullptr) return;

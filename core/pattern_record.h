@@ -3,7 +3,7 @@
 // a polygon.
 #include <cstdint>
 
-#include "scene/color_info.h"
+#include "core/color_info.h"
 
 enum pattern_kind : int16_t {
   PATTERN_KIND = 0,

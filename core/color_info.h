@@ -3,7 +3,7 @@
 // shapes and the working copy of one hit.
 #include <cstdint>
 
-#include "geom/vector.h"
+#include "core/vector.h"
 
 struct color_info {
   color_triple amb;
@@ -21,7 +21,3 @@ struct color_info {
 // A null destination copies nothing.
 void copy_color_info(color_info* dst, const color_info& src);
 void copy_default_cinfo(color_info* dst);
-
-// Reads the value of an attribute keyword into cinfo. Returns 1 when the
-// token was one of the ten attribute keywords, else 0 with nothing read.
-int parse_attribute(const char* token, color_info& cinfo);

@@ -1,6 +1,6 @@
-#include "geom/object_node.h"
+#include "core/object_node.h"
 
-#include "scene/heap.h"
+#include "core/heap.h"
 
 object_node* create_object(int16_t type, const vector& loc, const vector& vect1,
                            const vector& vect2, const vector& vect3,

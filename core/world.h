@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "geom/object_node.h"
-#include "geom/vector.h"
-#include "scene/color_info.h"
-#include "scene/pattern_record.h"
+#include "core/color_info.h"
+#include "core/object_node.h"
+#include "core/pattern_record.h"
+#include "core/vector.h"
 
 struct world_record {
   // Image and scan settings.

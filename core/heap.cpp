@@ -1,4 +1,4 @@
-#include "scene/heap.h"
+#include "core/heap.h"
 
 #include <unistd.h>
 
@@ -7,9 +7,9 @@
 #include <new>
 #include <vector>
 
-#include "geom/object_node.h"
-#include "scene/fatal_error.h"
-#include "scene/pattern_record.h"
+#include "core/fatal_error.h"
+#include "core/object_node.h"
+#include "core/pattern_record.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "scene/fatal_error.h"
+#include "core/fatal_error.h"
 
 #include <cstdio>
 
-#include "render/world.h"
+#include "core/world.h"
 
 namespace {
 const char* const message_texts[] = {

@@ -1,4 +1,4 @@
-#include "render/world.h"
+#include "core/world.h"
 
 world_record world{};
 

@@ -2,8 +2,8 @@
 // The one record for every object of the world and for every ray.
 #include <cstdint>
 
-#include "geom/vector.h"
-#include "scene/color_info.h"
+#include "core/color_info.h"
+#include "core/vector.h"
 
 struct pattern_record;
 
