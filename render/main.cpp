@@ -1,10 +1,13 @@
 // vexa: reads a scene on standard input, traces it and writes a raw image.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "core/fatal_error.h"
 #include "core/world.h"
 #include "geom/prepare.h"
 #include "render/camera.h"
+#include "render/options.h"
 #include "render/raw_file.h"
 #include "render/screen.h"
 #include "render/statistics.h"
@@ -22,14 +25,14 @@ void print_start_up() {
   std::fputs("\n>> Using 80x87 co-processor\n", stdout);
 }
 
-void run() {
+void run(std::FILE* scene) {
   print_start_up();
   set_world_defaults();
-  lexer_open(stdin);
+  lexer_open(scene);
   parse_world();
   bound_tree(world.tree);
   prepare_tree(world.tree);
-  std::fclose(stdin);
+  std::fclose(scene);
   std::printf("  >>>> Image size:  %d wide  by  %d tall\n", world.width, world.height);
   std::fputs("\nStandard In has been closed\n", stdout);
   setup_observer();
@@ -44,11 +47,25 @@ void run() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  run_options options;
+  switch (parse_options(argc, argv, options)) {
+    case options_result::run: break;
+    case options_result::exit_ok: return std::fflush(stdout) == 0 ? 0 : 1;
+    case options_result::exit_usage: return 2;
+  }
+  std::FILE* scene = stdin;
+  if (!options.scene_path.empty()) {
+    scene = std::fopen(options.scene_path.c_str(), "r");
+    if (scene == nullptr) {
+      std::fprintf(stderr, "vexa: cannot open %s: %s\n", options.scene_path.c_str(), std::strerror(errno));
+      return 2;
+    }
+  }
   // Reports while nothing has been read carry no line number.
   world.line_number = -1;
   try {
-    run();
+    run(scene);
   } catch (const fatal_exit&) {
     // What was written of the raw image file stays; the exit closes it.
     std::fflush(stdout);

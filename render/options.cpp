@@ -1,0 +1,62 @@
+#include "render/options.h"
+
+#include <getopt.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char* VERSION_TEXT = "vexa 1.0\n";
+
+constexpr const char* HELP_TEXT =
+    "Usage: vexa [options] [SCENE]\n"
+    "Reads a scene (SCENE, or standard input when none is given), traces it and\n"
+    "writes the raw image file the scene names. Progress and the statistics\n"
+    "report go to standard output.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help          show this help and exit\n"
+    "  -V, --version       show the version and exit\n";
+
+enum option_id : int {
+  OPT_HELP = 'h',
+  OPT_VERSION = 'V',
+};
+
+const option LONG_OPTIONS[] = {
+    {"help", no_argument, nullptr, OPT_HELP},
+    {"version", no_argument, nullptr, OPT_VERSION},
+    {nullptr, 0, nullptr, 0},
+};
+
+options_result usage_error() {
+  std::fputs("Try 'vexa --help' for more information.\n", stderr);
+  return options_result::exit_usage;
+}
+
+}  // namespace
+
+options_result parse_options(int argc, char** argv, run_options& options) {
+  optind = 1;  // callers (tests) may parse more than once
+  opterr = 1;  // getopt names the bad option on stderr
+  for (;;) {
+    const int id = getopt_long(argc, argv, "hV", LONG_OPTIONS, nullptr);
+    if (id == -1) break;
+    switch (id) {
+      case OPT_HELP:
+        std::fputs(HELP_TEXT, stdout);
+        return options_result::exit_ok;
+      case OPT_VERSION:
+        std::fputs(VERSION_TEXT, stdout);
+        return options_result::exit_ok;
+      default:
+        return usage_error();
+    }
+  }
+  if (argc - optind > 1) {
+    std::fputs("vexa: only one scene file may be given\n", stderr);
+    return usage_error();
+  }
+  if (optind < argc) options.scene_path = argv[optind];
+  return options_result::run;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// vexa's command line. With no options the run is the plain one: the scene
+// on standard input, everything else as the scene says.
+#include <string>
+
+struct run_options {
+  std::string scene_path;  // empty: standard input
+};
+
+enum class options_result {
+  run,         // go on with the render
+  exit_ok,     // --help or --version answered
+  exit_usage,  // a bad command line, reported on stderr
+};
+
+// Reads argv into options; messages for --help and --version go to stdout,
+// complaints to stderr.
+options_result parse_options(int argc, char** argv, run_options& options);
