@@ -17,7 +17,11 @@ constexpr std::uint8_t lowest_kernel_version = 1;
 constexpr std::uint8_t lowest_kernel_revision = 1;
 constexpr std::string_view driver_name = "VGA256";
 constexpr std::string_view description =
-    "Orchid Designer VGA 256 colour BGI driver - rawview developers 1991";
+    "Orchid Designer VGA 256 colour BGI driver, rawview devs, 1991";
+// The text field is 64 bytes and ends in CR LF; a longer text would lose its
+// tail, the date.
+constexpr std::size_t description_field = 64;
+static_assert(description.size() + 2 <= description_field);
 
 void put_word(std::array<std::uint8_t, driver_header_size>& image, std::size_t at,
               std::uint16_t value) {
@@ -33,8 +37,7 @@ std::array<std::uint8_t, driver_header_size> build_header() {
   image[3] = 0x08;
   // 64 bytes of text, padded with blanks and ended by CR LF.
   std::fill(image.begin() + 0x04, image.begin() + 0x42, ' ');
-  std::copy_n(description.begin(), std::min<std::size_t>(description.size(), 62),
-              image.begin() + 0x04);
+  std::copy(description.begin(), description.end(), image.begin() + 0x04);
   image[0x42] = '\r';
   image[0x43] = '\n';
   image[0x47] = 0x1A;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <regex>
+#include <string>
 #include <string_view>
 
 #include "tests/viewer/viewer_test_support.h"
@@ -430,6 +432,20 @@ TEST(Vga256Header, ImageHeaderFields) {
   EXPECT_EQ(header[0x8A], 6);
   const std::array<std::uint8_t, 8> name = {'V', 'G', 'A', '2', '5', '6', 0, 0};
   EXPECT_TRUE(std::equal(name.begin(), name.end(), header.begin() + 0x8B));
+}
+
+// The 64-byte description names the card maker and a 256-colour BGI driver,
+// then its author and a date, and ends in CR LF.
+TEST(Vga256Header, DescriptionKeepsItsDate) {
+  driver_bench bench;
+  const auto header = bench.driver.header();
+  const std::string field(header.begin() + 0x04, header.begin() + 0x44);
+  ASSERT_EQ(field.substr(62), "\r\n");
+  const std::string text = field.substr(0, field.find_last_not_of(' ', 61) + 1);
+  EXPECT_NE(text.find("Orchid"), std::string::npos) << text;
+  EXPECT_NE(text.find("256 colour BGI driver"), std::string::npos) << text;
+  EXPECT_NE(text.find("rawview"), std::string::npos) << text;
+  EXPECT_TRUE(std::regex_search(text, std::regex(R"(, (19|20)[0-9]{2}$)"))) << text;
 }
 
 TEST(DetectVga, ColourVgaOnlyAndTheDacBlock) {
