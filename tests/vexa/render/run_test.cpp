@@ -123,6 +123,25 @@ TEST(RunTest, FailureDuringTheTraceKeepsTheFinishedScanlines) {
       << run.out;
 }
 
+TEST(RunTest, RayThroughAGlassBallAndAPane) {
+  // The ray enters and leaves a glass ball, then passes an absorbing pane
+  // before a white wall. Leaving the ball dims what it brought back by
+  // DENSITY times the distance inside (about 2); the pane is entered, not
+  // left, so its DENSITY takes nothing.
+  const std::string scene =
+      "FILE_NAME PIC.RAW XRES 1 YRES 1\n"
+      "DEFAULT ( DITHER 0 AMB ( 0 0 0 ) )\n"
+      "OBSERVER ( POS ( 0 0 -10 ) LOOKAT ( 0 0 0 ) )\n"
+      "SPHERE ( POS ( 0 0 0 ) RADIUS 1 TRANS ( 1 1 1 ) INDEX 1.5 DENSITY ( 0.1 0.2 0.3 ) )\n"
+      "PARALLELOGRAM ( POS ( -5 -5 3 ) V1 ( 10 0 0 ) V2 ( 0 10 0 )\n"
+      "  TRANS ( 1 1 1 ) INDEX 1.2 DENSITY ( 0.5 0.5 0.5 ) )\n"
+      "PARALLELOGRAM ( POS ( -50 -50 6 ) V1 ( 100 0 0 ) V2 ( 0 100 0 ) AMB ( 1 1 1 ) )\n";
+  const run_result run = run_vexa(scene);
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_EQ(read_file(run.dir + "/PIC.RAW"), std::string("\x01\x00\x01\x00\x00\x00\x33\x26\x1a", 9));
+  EXPECT_EQ(count_of(run.out, "     Refl. or Trans.      : 3       \n"), 1) << run.out;
+}
+
 struct setup_failure_case {
   const char* what;
   std::string scene;

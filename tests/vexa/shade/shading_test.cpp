@@ -273,6 +273,51 @@ TEST_F(ShadingTest, TransmittedRayFlipsInsideReflectedRayKeepsIt) {
   expect_triple(out, 40, 40, 40);
 }
 
+TEST_F(ShadingTest, LeavingRayBendsByIndexOverOutside) {
+  // Leaving at 45 degrees: INDEX 2 doubles the part across the normal, so
+  // the ray goes on along (2, -1, 0) to the blue ball; INDEX 0.5 halves it,
+  // along (1, -2, 0) to the green one.
+  world.tree = list_of({sphere({5.0f, -10.0f, 0.0f}, 0.5f, flat_color(0, 40, 0)),
+                        sphere({20.0f, -10.0f, 0.0f}, 0.5f, flat_color(0, 0, 40))});
+  object_node leaving = ray({-1.0f, 1.0f, 0.0f}, {1.0f, -1.0f, 0.0f});
+  leaving.inside = 1;
+  const vector up{0.0f, 1.0f, 0.0f};
+  struct exit_case {
+    float index;
+    color_triple seen;
+  };
+  for (const exit_case& c : {exit_case{2.0f, {0, 0, 40}}, exit_case{0.5f, {0, 40, 0}}}) {
+    color_info glass = plain_cinfo();
+    glass.trans = {63, 63, 63};
+    glass.index = c.index;
+    world.entry_point = kOrigin;
+    color_triple out{0, 0, 0};
+    add_transmitted(out, glass, up, kOrigin, leaving, 1.0);
+    expect_triple(out, c.seen.red, c.seen.green, c.seen.blue);
+  }
+}
+
+TEST_F(ShadingTest, LeavingRayContinuesAsAnOutsideRay) {
+  // Behind the exit stands an absorbing pane: the ray that left reaches it
+  // from outside, so it enters the pane and brings back the pane's colour.
+  // A ray still marked inside would be absorbed there completely (105 units
+  // from the entry point).
+  color_info absorbing = flat_color(40, 30, 20);
+  absorbing.trans = {63, 63, 63};
+  absorbing.density = {1.0f, 1.0f, 1.0f};
+  world.tree = square_at_z(5.0f, absorbing);
+  world.entry_point = {0.0f, 0.0f, -100.0f};
+  color_info glass = plain_cinfo();
+  glass.trans = {63, 63, 63};
+  glass.index = 1.0f;
+  object_node leaving = kIncoming;
+  leaving.inside = 1;
+  color_triple out{0, 0, 0};
+  add_transmitted(out, glass, kFacing, kOrigin, leaving, 1.0);
+  expect_triple(out, 40, 30, 20);
+  EXPECT_EQ(world.entry_point.z, 5.0f);  // the pane was entered
+}
+
 TEST_F(ShadingTest, ReflectionAddsMirrorShareOfWhatItSees) {
   world.tree = sphere({10.0f, 10.0f, 0.0f}, 1.0f, flat_color(40, 40, 40));
   const object_node incoming = ray({-1.0f, 1.0f, 0.0f}, {1.0f, -1.0f, 0.0f});
