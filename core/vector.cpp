@@ -64,10 +64,7 @@ void vec_normalize(vector& v) {
 }
 
 void vec_reflect(vector& dst, const vector& d, const vector& n) {
-  // Summed y, x, z rather than through dot: the order decides the last bit.
-  const float s = static_cast<float>(
-      -(static_cast<double>(d.y) * n.y + static_cast<double>(d.x) * n.x +
-        static_cast<double>(d.z) * n.z));
+  const float s = static_cast<float>(-dot(d, n));
   vec_copy(dst, d);
   vec_madd(dst, s, n, s, n);
 }

@@ -35,7 +35,8 @@ void vec_reflect(vector& dst, const vector& d, const vector& n);
 void vec_cube(vector& lower, vector& upper, const vector& centre, float half_side);
 
 // The dot product, summed x, y, z in double; callers round it where they
-// store it.
+// store it. The products are exact and the first addition commutes, so a
+// formula written y, x, z gives the same bits.
 inline double dot(const vector& a, const vector& b) {
   return static_cast<double>(a.x) * b.x + static_cast<double>(a.y) * b.y +
          static_cast<double>(a.z) * b.z;

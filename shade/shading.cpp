@@ -58,10 +58,7 @@ color_triple trace_secondary(const object_node& ray, float w_in, const color_tri
 void add_diffuse(color_triple& out, const color_info& attributes, const vector& n,
                  const vector& l, const object_node& lamp, const vector& filter,
                  double root_len2) {
-  // Summed y, x, z rather than through dot: the order decides the last bit.
-  const float cs = static_cast<float>(static_cast<double>(n.y) * l.y +
-                                      static_cast<double>(l.x) * n.x +
-                                      static_cast<double>(n.z) * l.z);
+  const float cs = static_cast<float>(dot(n, l));
   if (!(cs > 0.0f)) return;
   const float k = static_cast<float>(static_cast<double>(lamp.vect1.y) * cs / root_len2);
   const color_triple& lamp_color = lamp.cinfo.amb;
