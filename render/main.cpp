@@ -1,13 +1,17 @@
-// vexa: reads a scene on standard input, traces it and writes a raw image.
+// vexa: reads a scene, traces it and writes a raw image (and, when asked, a PNG).
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "core/fatal_error.h"
 #include "core/world.h"
 #include "geom/prepare.h"
 #include "render/camera.h"
 #include "render/options.h"
+#include "render/png_picture.h"
+#include "render/progress.h"
 #include "render/raw_file.h"
 #include "render/screen.h"
 #include "render/statistics.h"
@@ -25,7 +29,8 @@ void print_start_up() {
   std::fputs("\n>> Using 80x87 co-processor\n", stdout);
 }
 
-void run(std::FILE* scene) {
+// Returns false when the run completed but its PNG copy could not be saved.
+bool run(std::FILE* scene, const run_options& options) {
   print_start_up();
   set_world_defaults();
   lexer_open(scene);
@@ -37,12 +42,22 @@ void run(std::FILE* scene) {
   std::fputs("\nStandard In has been closed\n", stdout);
   setup_observer();
   std::fputs("Observer has been setup\n", stdout);
+  std::optional<png_picture> picture;
+  if (!options.png_path.empty()) picture.emplace(world.width, world.height);
+  copy_scanlines_to(picture ? &*picture : nullptr);
   open_output();
   std::fputs("Begin screen trace\n", stdout);
   trace_screen();
   std::fputs("Screen trace complete\n", stdout);
   close_output();
+  copy_scanlines_to(nullptr);
   print_statistics();
+  if (!picture) return true;
+  std::string reason;
+  if (picture->save(options.png_path, reason)) return true;
+  std::fflush(stdout);
+  std::fprintf(stderr, "vexa: cannot write PNG %s: %s\n", options.png_path.c_str(), reason.c_str());
+  return false;
 }
 
 }  // namespace
@@ -64,12 +79,15 @@ int main(int argc, char** argv) {
   }
   // Reports while nothing has been read carry no line number.
   world.line_number = -1;
+  set_progress_lines(!options.quiet);
+  bool complete = false;
   try {
-    run(scene);
+    complete = run(scene, options);
   } catch (const fatal_exit&) {
     // What was written of the raw image file stays; the exit closes it.
+    copy_scanlines_to(nullptr);
     std::fflush(stdout);
     return 1;
   }
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  return std::fflush(stdout) == 0 && complete ? 0 : 1;
 }

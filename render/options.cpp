@@ -12,20 +12,30 @@ constexpr const char* HELP_TEXT =
     "Usage: vexa [options] [SCENE]\n"
     "Reads a scene (SCENE, or standard input when none is given), traces it and\n"
     "writes the raw image file the scene names. Progress and the statistics\n"
-    "report go to standard output.\n"
+    "report go to standard output; an error report also leaves one line on\n"
+    "standard error.\n"
     "\n"
     "Options:\n"
+    "  -p, --png FILE      also save the picture as a true-colour PNG\n"
+    "  -q, --quiet         leave out the per-scanline progress lines\n"
     "  -h, --help          show this help and exit\n"
-    "  -V, --version       show the version and exit\n";
+    "  -V, --version       show the version and exit\n"
+    "\n"
+    "Exit status: 0 after a complete run, 1 after an error report, 2 for a bad\n"
+    "command line.\n";
 
 enum option_id : int {
   OPT_HELP = 'h',
   OPT_VERSION = 'V',
+  OPT_PNG = 'p',
+  OPT_QUIET = 'q',
 };
 
 const option LONG_OPTIONS[] = {
     {"help", no_argument, nullptr, OPT_HELP},
     {"version", no_argument, nullptr, OPT_VERSION},
+    {"png", required_argument, nullptr, OPT_PNG},
+    {"quiet", no_argument, nullptr, OPT_QUIET},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -40,7 +50,7 @@ options_result parse_options(int argc, char** argv, run_options& options) {
   optind = 1;  // callers (tests) may parse more than once
   opterr = 1;  // getopt names the bad option on stderr
   for (;;) {
-    const int id = getopt_long(argc, argv, "hV", LONG_OPTIONS, nullptr);
+    const int id = getopt_long(argc, argv, "hVp:q", LONG_OPTIONS, nullptr);
     if (id == -1) break;
     switch (id) {
       case OPT_HELP:
@@ -49,6 +59,16 @@ options_result parse_options(int argc, char** argv, run_options& options) {
       case OPT_VERSION:
         std::fputs(VERSION_TEXT, stdout);
         return options_result::exit_ok;
+      case OPT_PNG:
+        if (*optarg == '\0') {
+          std::fputs("vexa: the PNG file name is empty\n", stderr);
+          return usage_error();
+        }
+        options.png_path = optarg;
+        break;
+      case OPT_QUIET:
+        options.quiet = true;
+        break;
       default:
         return usage_error();
     }

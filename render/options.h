@@ -5,6 +5,8 @@
 
 struct run_options {
   std::string scene_path;  // empty: standard input
+  std::string png_path;    // empty: no PNG copy of the picture
+  bool quiet = false;      // no "Scanline #" progress lines
 };
 
 enum class options_result {

@@ -4,6 +4,7 @@
 
 #include "core/fatal_error.h"
 #include "core/world.h"
+#include "render/png_picture.h"
 
 namespace {
 
@@ -14,7 +15,11 @@ void put_int16(std::FILE* file, int16_t value) {
   std::fwrite(bytes, 1, 2, file);
 }
 
+png_picture* scanline_copy = nullptr;
+
 }  // namespace
+
+void copy_scanlines_to(png_picture* picture) { scanline_copy = picture; }
 
 void open_output() {
   std::FILE* file = world.file_name != nullptr ? std::fopen(world.file_name, "wb") : nullptr;
@@ -29,6 +34,7 @@ void write_scanline(int16_t y, const uint8_t* red, const uint8_t* green, const u
   const auto width = static_cast<std::size_t>(world.width < 0 ? 0 : world.width);
   put_int16(file, y);
   if (width == 0) return;  // an empty picture has no pixel buffers to pass on
+  if (scanline_copy != nullptr) scanline_copy->put_scanline(y, red, green, blue);
   std::fwrite(red, 1, width, file);
   std::fwrite(green, 1, width, file);
   std::fwrite(blue, 1, width, file);

@@ -3,6 +3,11 @@
 // traced scanline (number, then the red, green and blue bytes).
 #include <cstdint>
 
+class png_picture;
+
 void open_output();
 void write_scanline(int16_t y, const uint8_t* red, const uint8_t* green, const uint8_t* blue);
 void close_output();
+
+// Every scanline written is also put into the picture (nullptr: no copy).
+void copy_scanlines_to(png_picture* picture);

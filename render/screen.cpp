@@ -7,6 +7,7 @@
 #include "core/object_node.h"
 #include "core/vector.h"
 #include "core/world.h"
+#include "render/progress.h"
 #include "render/raw_file.h"
 #include "shade/trace.h"
 
@@ -31,7 +32,7 @@ void trace_screen() {
   const double horizontal_step = static_cast<double>(world.focal_length) * 1.0;
 
   for (int y = world.first_scan; y <= world.last_scan; ++y) {
-    if (y % 2 != 0) std::printf("Scanline #: %d\n", y);
+    report_scanline_progress(y);
     const float v = static_cast<float>(static_cast<double>(world.half_height - y) / world.focal_length);
     for (int x = 0; x < width; ++x) {
       const float h = static_cast<float>(static_cast<double>(world.half_width - x) / horizontal_step);

@@ -26,6 +26,13 @@ std::string expected_report(const report_case& c) {
          std::to_string(c.code) + ": " + c.text;
 }
 
+// The same report in one line on standard error.
+std::string expected_error_line(const report_case& c) {
+  const std::string text = c.text;
+  return "vexa: fatal error code " + std::to_string(c.code) + ": " + text.substr(0, text.size() - 1) +
+         " (input line " + std::to_string(c.line) + ")\n";
+}
+
 std::vector<report_case> report_cases() {
   const std::string ball = "SPHERE ( POS ( 0 0 0 ) RADIUS 1 )\n";
   std::string too_deep;
@@ -81,7 +88,7 @@ TEST(ErrorReports, WholeProgram) {
     const run_result r = run_vexa(c.scene);
     EXPECT_EQ(r.out, expected_report(c)) << c.scene;
     EXPECT_EQ(r.status, 1) << c.scene;
-    EXPECT_EQ(r.err, "") << c.scene;
+    EXPECT_EQ(r.err, expected_error_line(c)) << c.scene;
   }
 }
 
@@ -92,7 +99,7 @@ TEST(ErrorReports, AfterReadingNoLineNumber) {
                        "\nStandard In has been closed\n"
                        "\nFatal error code 1: no observer defined\n");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.err, "vexa: fatal error code 1: no observer defined\n");
 }
 
 }  // namespace

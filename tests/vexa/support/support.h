@@ -3,6 +3,7 @@
 // read a scene into the in-process world, and catch fatal errors by code.
 #include <functional>
 #include <string>
+#include <vector>
 
 struct run_result {
   std::string out;     // standard output
@@ -14,6 +15,12 @@ struct run_result {
 // Runs the vexa program with the scene on standard input, in a fresh
 // temporary directory.
 run_result run_vexa(const std::string& scene);
+
+// Runs the vexa program with the given arguments in a fresh temporary
+// directory that holds the scene as scene.vexa; standard input is that file
+// too when stdin_scene is true, else empty.
+run_result run_vexa_with(const std::vector<std::string>& arguments, const std::string& scene,
+                         bool stdin_scene = true);
 
 // The bytes of a file, empty when it cannot be read.
 std::string read_file(const std::string& path);
