@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Renders the benchmark scenes and prints the time and rays per second of
 # each; with povray installed, times the equivalent POV-Ray scene beside it.
-#   bench/run_scenes.sh [build-dir] [scene-dir] [repeats]
+#   bench/run_scenes.sh [build-dir] [scene-dir (default bench/scenes)] [repeats]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$here/build}" && pwd)
-scenes=$(cd "${2:-$here/../shared/bench}" && pwd)
+scenes=$(cd "${2:-$here/bench/scenes}" && pwd)
 repeats=${3:-3}
 vexa="$build/vexa"
 [ -x "$vexa" ] || { echo "no vexa in $build: build first" >&2; exit 1; }
