@@ -2,6 +2,8 @@
 # ones without recommended extras. Sourced, not run.
 
 BUILD_PACKAGES=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev libpng-dev libsdl2-dev)
+# The tests also render the man pages and build the Debian package.
+TEST_PACKAGES=(man-db dpkg-dev)
 
 ensure_packages() {
   local missing=() package
