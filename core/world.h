@@ -1,7 +1,7 @@
 #pragma once
-// The renderer's one global state: settings written while the scene is read,
-// the world's contents, shading settings, statistics and the search state of
-// the tracer.
+// The scene record: settings and contents written while the scene is read,
+// read-only while rays are traced (what changes per ray lives in each
+// tracer_context).
 #include <cstdint>
 #include <cstdio>
 
@@ -43,24 +43,12 @@ struct world_record {
   color_triple zenith_color;
   color_triple horizon_color;
 
-  // Statistics.
+  // Counted while the scene is read.
   int32_t object_count;
   int32_t lamp_count;
-  int64_t intersect_tests;
-  int64_t object_hits;
-  int64_t bbox_hits;
-  int64_t primary_rays;
-  int64_t lamp_rays;
-  int64_t secondary_rays;
-  int64_t pattern_checks;
 
   // Input line while the scene is read, -1 afterwards.
   int32_t line_number;
-
-  // Search state of the tracer.
-  object_node* nearest_hit;
-  int16_t shadow_stop;
-  vector entry_point;
 };
 
 extern world_record world;

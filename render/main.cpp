@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/fatal_error.h"
+#include "core/tracer_context.h"
 #include "core/world.h"
 #include "geom/prepare.h"
 #include "render/camera.h"
@@ -47,11 +48,12 @@ bool run(std::FILE* scene, const run_options& options) {
   copy_scanlines_to(picture ? &*picture : nullptr);
   open_output();
   std::fputs("Begin screen trace\n", stdout);
-  trace_screen();
+  tracer_context context;
+  trace_screen(context);
   std::fputs("Screen trace complete\n", stdout);
   close_output();
   copy_scanlines_to(nullptr);
-  print_statistics();
+  print_statistics(context.counters);
   if (!picture) return true;
   std::string reason;
   if (picture->save(options.png_path, reason)) return true;

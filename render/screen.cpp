@@ -21,7 +21,7 @@ uint8_t pixel_byte(int16_t component) {
 
 }  // namespace
 
-void trace_screen() {
+void trace_screen(tracer_context& context) {
   object_node& ray = *create_ray();
   const object_node& observer = *world.observer;
   const int width = world.width < 0 ? 0 : world.width;
@@ -42,8 +42,8 @@ void trace_screen() {
       ray.inside = 0;
       ray.depth = 0;
       color_triple color;
-      trace_ray(ray, color, 1.0);
-      ++world.primary_rays;
+      trace_ray(context, ray, color, 1.0);
+      ++context.counters.primary_rays;
       red[static_cast<std::size_t>(x)] = pixel_byte(color.red);
       green[static_cast<std::size_t>(x)] = pixel_byte(color.green);
       blue[static_cast<std::size_t>(x)] = pixel_byte(color.blue);

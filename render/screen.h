@@ -1,4 +1,6 @@
 #pragma once
 // Traces every pixel of the scanlines asked for and writes them to the raw
 // image file.
-void trace_screen();
+#include "core/tracer_context.h"
+
+void trace_screen(tracer_context& context);

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "core/fatal_error.h"
-#include "core/world.h"
 #include "geom/object_ops.h"
 
 namespace {
@@ -29,8 +28,9 @@ const shape_test shape_tests[SHAPE_KIND_COUNT] = {
     polygon_covers,
 };
 
-int16_t match_pattern(const object_node& node, const pattern_record* pattern,
-                      const vector& point, color_info* out, double xmult, double ymult) {
+int16_t match_pattern(tracer_context& context, const object_node& node,
+                      const pattern_record* pattern, const vector& point, color_info* out,
+                      double xmult, double ymult) {
   if (pattern == nullptr) {
     copy_color_info(out, node.cinfo);
     return 0;
@@ -52,7 +52,7 @@ int16_t match_pattern(const object_node& node, const pattern_record* pattern,
   const float y = static_cast<float>(static_cast<double>(v) - static_cast<double>(j) * pattern->y_size);
 
   for (const pattern_record* shape = pattern->shapes; shape != nullptr; shape = shape->next) {
-    ++world.pattern_checks;
+    ++context.counters.pattern_checks;
     const shape_test test =
         (shape->kind >= 0 && shape->kind < SHAPE_KIND_COUNT) ? shape_tests[shape->kind] : not_a_shape;
     if (test(x, y, *shape) == 1) {

@@ -6,13 +6,15 @@
 #include "core/color_info.h"
 #include "core/object_node.h"
 #include "core/pattern_record.h"
+#include "core/tracer_context.h"
 #include "core/vector.h"
 
 // 1 when a shape of the pattern covers the point. When out is given it
 // receives the covering shape's attributes, else the node's own (also for a
-// null pattern).
-int16_t match_pattern(const object_node& node, const pattern_record* pattern,
-                      const vector& point, color_info* out, double xmult, double ymult);
+// null pattern). Every shape tested counts in the context's pattern_checks.
+int16_t match_pattern(tracer_context& context, const object_node& node,
+                      const pattern_record* pattern, const vector& point, color_info* out,
+                      double xmult, double ymult);
 
 // Tests whether a shape covers a cell position; indexed by the shape's kind.
 using shape_test = int16_t (*)(double x, double y, const pattern_record& shape);

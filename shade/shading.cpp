@@ -47,11 +47,12 @@ object_node secondary_ray(const object_node& ray, const vector& point) {
 
 // What a secondary ray sees; its weight is the incoming one scaled by the
 // largest component of the share it will bring.
-color_triple trace_secondary(const object_node& ray, float w_in, const color_triple& share) {
+color_triple trace_secondary(tracer_context& context, const object_node& ray, float w_in,
+                             const color_triple& share) {
   const float w = static_cast<float>(static_cast<double>(w_in) * largest(share) / 63.0);
   color_triple seen;
-  trace_ray(ray, seen, w);
-  ++world.secondary_rays;
+  trace_ray(context, ray, seen, w);
+  ++context.counters.secondary_rays;
   return seen;
 }
 
@@ -93,8 +94,8 @@ void add_ambient(color_triple& out, const color_info& attributes) {
   add_share(out, attributes.amb, attributes.diff);
 }
 
-void add_lamps(color_triple& out, const color_info& attributes, const vector& normal,
-               const vector& point, const object_node& ray) {
+void add_lamps(tracer_context& context, color_triple& out, const color_info& attributes,
+               const vector& normal, const vector& point, const object_node& ray) {
   object_node s = make_ray();
   s.loc = point;
   const bool lit_diffuse =
@@ -107,8 +108,9 @@ void add_lamps(color_triple& out, const color_info& attributes, const vector& no
     vector filter{1.0f, 1.0f, 1.0f};
     if (world.shadows == 1) {
       float distance = 0.0f;
-      const bool blocked = find_nearest(world.tree, s, distance, 1, 1, &filter) != nullptr;
-      ++world.lamp_rays;
+      const bool blocked =
+          find_nearest(context, world.tree, s, distance, 1, 1, &filter) != nullptr;
+      ++context.counters.lamp_rays;
       if (blocked) continue;
     }
 
@@ -120,8 +122,9 @@ void add_lamps(color_triple& out, const color_info& attributes, const vector& no
   }
 }
 
-void add_transmitted(color_triple& out, const color_info& attributes, const vector& normal,
-                     const vector& point, const object_node& ray, double weight) {
+void add_transmitted(tracer_context& context, color_triple& out, const color_info& attributes,
+                     const vector& normal, const vector& point, const object_node& ray,
+                     double weight) {
   const float w_in = static_cast<float>(weight);
   if (below_threshold(attributes.trans)) return;
   if (ray.type != LINE) fatal_error(6, 602);
@@ -133,11 +136,11 @@ void add_transmitted(color_triple& out, const color_info& attributes, const vect
   if (leaving) {
     ratio = static_cast<float>(static_cast<double>(attributes.index) / world.outside_index);
     vector travelled;
-    vec_sub(travelled, point, world.entry_point);
+    vec_sub(travelled, point, context.entry_point);
     len = static_cast<float>(std::sqrt(dot(travelled, travelled)));
   } else {
     ratio = static_cast<float>(static_cast<double>(world.outside_index) / attributes.index);
-    world.entry_point = point;
+    context.entry_point = point;
   }
 
   object_node t = secondary_ray(ray, point);
@@ -153,7 +156,7 @@ void add_transmitted(color_triple& out, const color_info& attributes, const vect
   vec_normalize(t.vect1);
   t.inside = leaving ? 0 : 1;
 
-  const color_triple seen = trace_secondary(t, w_in, attributes.trans);
+  const color_triple seen = trace_secondary(context, t, w_in, attributes.trans);
   add_term(out.red, seen.red);
   add_term(out.green, seen.green);
   add_term(out.blue, seen.blue);
@@ -171,8 +174,9 @@ void add_transmitted(color_triple& out, const color_info& attributes, const vect
   }
 }
 
-void add_reflected(color_triple& out, const color_info& attributes, const vector& normal,
-                   const vector& point, const object_node& ray, double weight) {
+void add_reflected(tracer_context& context, color_triple& out, const color_info& attributes,
+                   const vector& normal, const vector& point, const object_node& ray,
+                   double weight) {
   const float w_in = static_cast<float>(weight);
   if (ray.type != LINE) fatal_error(6, 604);
   if (below_threshold(attributes.mirror)) return;
@@ -181,16 +185,16 @@ void add_reflected(color_triple& out, const color_info& attributes, const vector
   vec_reflect(r.vect1, ray.vect1, normal);
   r.inside = ray.inside;
 
-  add_share(out, attributes.mirror, trace_secondary(r, w_in, attributes.mirror));
+  add_share(out, attributes.mirror, trace_secondary(context, r, w_in, attributes.mirror));
 }
 
-void add_dither(color_triple& out, const color_info& attributes) {
+void add_dither(tracer_context& context, color_triple& out, const color_info& attributes) {
   const int64_t amplitude = attributes.dither;
   if (amplitude == 0) return;
   int64_t r[3];
-  r[0] = dither_random();
-  r[1] = dither_random();
-  r[2] = dither_random();
+  r[0] = dither_random(context.dither_state);
+  r[1] = dither_random(context.dither_state);
+  r[2] = dither_random(context.dither_state);
   int16_t* const components[3] = {&out.red, &out.green, &out.blue};
   for (int k = 0; k < 3; ++k) {
     int16_t& c = *components[k];
@@ -200,7 +204,7 @@ void add_dither(color_triple& out, const color_info& attributes) {
   }
 }
 
-void add_sky(const object_node& ray, color_triple& out) {
+void add_sky(tracer_context& context, const object_node& ray, color_triple& out) {
   if (ray.type != LINE) fatal_error(6, 605);
   const object_node* sky = world.sky;
   if (sky == nullptr) return;
@@ -219,5 +223,5 @@ void add_sky(const object_node& ray, color_triple& out) {
   add_term(out.green,
            trunc_to_int16(static_cast<double>(z) * zenith.green + static_cast<double>(h) * horizon.green));
   add_term(out.blue, trunc_to_int16(static_cast<double>(z) * zenith.blue + static_cast<double>(h) * horizon.blue));
-  add_dither(out, sky->cinfo);
+  add_dither(context, out, sky->cinfo);
 }

@@ -16,14 +16,6 @@ constexpr double MIN_DISTANCE = 0.001;
 constexpr float LAMP_DISTANCE = 1.0f;
 constexpr int16_t MAX_COMPONENT = 63;
 
-// Lists still to be walked after the group being searched; kept between
-// calls so that a search allocates nothing once the deepest nesting has been
-// seen.
-std::vector<object_node*>& pending_lists() {
-  thread_local std::vector<object_node*> pending;
-  return pending;
-}
-
 bool is_opaque(const color_triple& trans) {
   return trans.red < world.color_threshold && trans.green < world.color_threshold &&
          trans.blue < world.color_threshold;
@@ -48,14 +40,14 @@ void scale_down(color_triple& c) {
 
 }  // namespace
 
-object_node* find_nearest(object_node* list, const object_node& ray, float& nearest,
-                          int16_t shadow, int16_t top, vector* filter) {
-  std::vector<object_node*>& pending = pending_lists();
+object_node* find_nearest(tracer_context& context, object_node* list, const object_node& ray,
+                          float& nearest, int16_t shadow, int16_t top, vector* filter) {
+  std::vector<object_node*>& pending = context.pending;
   if (top == 1) {
     if (ray.type != LINE) fatal_error(6, 607);
     nearest = FAR_AWAY;
-    world.nearest_hit = nullptr;
-    world.shadow_stop = 0;
+    context.nearest_hit = nullptr;
+    context.shadow_stop = 0;
     pending.clear();  // whatever a search cut short by a fatal error left
   }
   const std::size_t base = pending.size();
@@ -63,7 +55,7 @@ object_node* find_nearest(object_node* list, const object_node& ray, float& near
   // Groups are entered where they stand in their list, depth first; the
   // rest of the enclosing list waits on the stack.
   object_node* node = list;
-  while (world.shadow_stop == 0) {
+  while (context.shadow_stop == 0) {
     if (node == nullptr) {
       if (pending.size() == base) break;
       node = pending.back();
@@ -76,28 +68,28 @@ object_node* find_nearest(object_node* list, const object_node& ray, float& near
     if (hit != 0 && node->remove != nullptr) {
       vector p;
       ray_point(p, ray, d);
-      if (match_pattern(*node, node->remove, p, nullptr, 1.0, 1.0) != 0) hit = 0;
+      if (match_pattern(context, *node, node->remove, p, nullptr, 1.0, 1.0) != 0) hit = 0;
     }
-    ++world.intersect_tests;
+    ++context.counters.intersect_tests;
     if (hit == 0 || !(d > MIN_DISTANCE)) {
       node = node->next;
       continue;
     }
 
     if (node->type == BBOX) {
-      ++world.bbox_hits;
+      ++context.counters.bbox_hits;
       if (node->next != nullptr) pending.push_back(node->next);
       node = node->child;
       continue;
     }
 
-    ++world.object_hits;
+    ++context.counters.object_hits;
     if (shadow != 0) {
       if (d < LAMP_DISTANCE) {
         const color_triple& trans = node->cinfo.trans;
         if (is_opaque(trans)) {
-          world.shadow_stop = 1;
-          world.nearest_hit = node;
+          context.shadow_stop = 1;
+          context.nearest_hit = node;
           break;
         }
         if (filter != nullptr) {
@@ -108,15 +100,16 @@ object_node* find_nearest(object_node* list, const object_node& ray, float& near
       }
     } else if (nearest > d) {
       nearest = d;
-      world.nearest_hit = node;
+      context.nearest_hit = node;
     }
     node = node->next;
   }
   pending.resize(base);
-  return world.nearest_hit;
+  return context.nearest_hit;
 }
 
-int16_t trace_ray(const object_node& ray, color_triple& out, double weight) {
+int16_t trace_ray(tracer_context& context, const object_node& ray, color_triple& out,
+                  double weight) {
   if (ray.type != LINE) fatal_error(6, 608);
   out = color_triple{0, 0, 0};
   const float w = static_cast<float>(weight);
@@ -124,10 +117,10 @@ int16_t trace_ray(const object_node& ray, color_triple& out, double weight) {
 
   float d = 0.0f;
   // The shading steps run searches of their own, which overwrite the
-  // world's search state: keep the hit here.
-  object_node* const hit = find_nearest(world.tree, ray, d, 0, 1, nullptr);
+  // context's search state: keep the hit here.
+  object_node* const hit = find_nearest(context, world.tree, ray, d, 0, 1, nullptr);
   if (hit == nullptr) {
-    add_sky(ray, out);
+    add_sky(context, ray, out);
   } else {
     vector point;
     ray_point(point, ray, d);
@@ -137,13 +130,13 @@ int16_t trace_ray(const object_node& ray, color_triple& out, double weight) {
     if (dot(ray.vect1, n) > 0.0) vec_negate(n, n);
 
     color_info attributes;
-    match_pattern(*hit, hit->pattern, point, &attributes, hit->xmult, hit->ymult);
+    match_pattern(context, *hit, hit->pattern, point, &attributes, hit->xmult, hit->ymult);
 
     add_ambient(out, attributes);
-    add_lamps(out, attributes, n, point, ray);
-    add_transmitted(out, attributes, n, point, ray, w);
-    add_reflected(out, attributes, n, point, ray, w);
-    add_dither(out, attributes);
+    add_lamps(context, out, attributes, n, point, ray);
+    add_transmitted(context, out, attributes, n, point, ray, w);
+    add_reflected(context, out, attributes, n, point, ray, w);
+    add_dither(context, out, attributes);
   }
   scale_down(out);
   return hit != nullptr ? 1 : 0;

@@ -29,6 +29,7 @@ class ScreenTest : public ::testing::Test {
 
   void fresh_world() {
     reset_world();
+    context = tracer_context{};
     world.line_number = -1;
     world.file_name = path_.c_str();
     const vector direction{0.0f, 0.0f, 3.0f};
@@ -55,7 +56,7 @@ class ScreenTest : public ::testing::Test {
     setup_observer();
     open_output();
     testing::internal::CaptureStdout();
-    trace_screen();
+    trace_screen(context);
     std::string printed = testing::internal::GetCapturedStdout();
     close_output();
     return printed;
@@ -75,6 +76,7 @@ class ScreenTest : public ::testing::Test {
 
   std::string dir_;
   std::string path_;
+  tracer_context context;
 };
 
 TEST_F(ScreenTest, TwoByTwoPictureIsTwentyBytes) {
@@ -86,7 +88,7 @@ TEST_F(ScreenTest, TwoByTwoPictureIsTwentyBytes) {
                              "\x01\x00\x0a\x0a\x14\x14\x1e\x1e",
                              20);
   EXPECT_EQ(read_file(path_), expected);
-  EXPECT_EQ(world.primary_rays, 4);
+  EXPECT_EQ(context.counters.primary_rays, 4);
 }
 
 TEST_F(ScreenTest, OnlyTheScanlinesAskedForAreWritten) {

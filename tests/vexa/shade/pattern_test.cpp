@@ -33,7 +33,7 @@ TEST_P(CellTest, SurfacePositionFoldsIntoTheCell) {
   add_shape(p, rectangle(c.cell_x - 0.01f, 0.0f, c.cell_x + 0.01f, 1.0f, flat_color(1, 2, 3)));
   object_node* q = quadric_at_origin(plain_cinfo());
   color_info got = plain_cinfo();
-  EXPECT_EQ(match_pattern(*q, p, at(c.u, 0.5f), &got, c.xmult, 1.0), 1);
+  EXPECT_EQ(match_pattern(context, *q, p, at(c.u, 0.5f), &got, c.xmult, 1.0), 1);
   EXPECT_EQ(got.amb.blue, 3);
 }
 
@@ -54,17 +54,17 @@ TEST_F(PatternTest, CellsFarBeyondTheIndexRangeDoNotFail) {
   add_shape(p, rectangle(0.0f, 0.0f, 1.0f, 1.0f, flat_color(1, 2, 3)));
   object_node* q = quadric_at_origin(plain_cinfo());
   // The index saturates: the point lands far outside the cell, uncovered.
-  EXPECT_EQ(match_pattern(*q, p, at(1.0e12f, 0.5f), nullptr, 1.0, 1.0), 0);
-  EXPECT_EQ(match_pattern(*q, p, at(-1.0e12f, 0.5f), nullptr, 1.0, 1.0), 0);
+  EXPECT_EQ(match_pattern(context, *q, p, at(1.0e12f, 0.5f), nullptr, 1.0, 1.0), 0);
+  EXPECT_EQ(match_pattern(context, *q, p, at(-1.0e12f, 0.5f), nullptr, 1.0, 1.0), 0);
 }
 
 TEST_F(PatternTest, NoPatternGivesTheObjectsOwnAttributes) {
   object_node* q = quadric_at_origin(flat_color(7, 8, 9));
   color_info got = plain_cinfo();
-  EXPECT_EQ(match_pattern(*q, nullptr, at(0.5f, 0.5f), &got, 1.0, 1.0), 0);
+  EXPECT_EQ(match_pattern(context, *q, nullptr, at(0.5f, 0.5f), &got, 1.0, 1.0), 0);
   EXPECT_EQ(got.amb.red, 7);
   EXPECT_EQ(got.amb.blue, 9);
-  EXPECT_EQ(world.pattern_checks, 0);
+  EXPECT_EQ(context.counters.pattern_checks, 0);
 }
 
 TEST_F(PatternTest, ShapesAreTriedInListOrderUntilOneCovers) {
@@ -88,10 +88,10 @@ TEST_F(PatternTest, ShapesAreTriedInListOrderUntilOneCovers) {
       {3.5f, 3.5f, 0, 40, 3},  // uncovered: the object's own attributes
   };
   for (const lookup_case& c : cases) {
-    world.pattern_checks = 0;
-    EXPECT_EQ(match_pattern(*q, p, at(c.u, c.v), &got, 1.0, 1.0), c.covered);
+    context.counters.pattern_checks = 0;
+    EXPECT_EQ(match_pattern(context, *q, p, at(c.u, c.v), &got, 1.0, 1.0), c.covered);
     EXPECT_EQ(got.amb.red, c.red);
-    EXPECT_EQ(world.pattern_checks, c.checks);
+    EXPECT_EQ(context.counters.pattern_checks, c.checks);
   }
 }
 
@@ -106,7 +106,7 @@ TEST_F(PatternTest, ShapeAttributesReplaceAllOfTheObjects) {
   object_info.trans = {63, 63, 63};
   object_node* q = quadric_at_origin(object_info);
   color_info got{};
-  ASSERT_EQ(match_pattern(*q, p, at(0.5f, 0.5f), &got, 1.0, 1.0), 1);
+  ASSERT_EQ(match_pattern(context, *q, p, at(0.5f, 0.5f), &got, 1.0, 1.0), 1);
   EXPECT_EQ(got.mirror.red, 63);
   EXPECT_EQ(got.trans.red, 0);
   EXPECT_EQ(got.dither, 0);
@@ -118,14 +118,14 @@ TEST_F(PatternTest, ErrorsOfPatternsAndMultipliers) {
   pattern_record* p = pattern(1.0f, 1.0f);
   pattern_record* shape = rectangle(0.0f, 0.0f, 1.0f, 1.0f, plain_cinfo());
   add_shape(p, shape);
-  EXPECT_EQ(fatal_code([&] { match_pattern(*q, shape, at(0, 0), nullptr, 1.0, 1.0); }), 1001);
-  EXPECT_EQ(fatal_code([&] { match_pattern(*q, p, at(0, 0), nullptr, 0.0, 1.0); }), 1002);
-  EXPECT_EQ(fatal_code([&] { match_pattern(*q, p, at(0, 0), nullptr, 1.0, 0.0); }), 1002);
+  EXPECT_EQ(fatal_code([&] { match_pattern(context, *q, shape, at(0, 0), nullptr, 1.0, 1.0); }), 1001);
+  EXPECT_EQ(fatal_code([&] { match_pattern(context, *q, p, at(0, 0), nullptr, 0.0, 1.0); }), 1002);
+  EXPECT_EQ(fatal_code([&] { match_pattern(context, *q, p, at(0, 0), nullptr, 1.0, 0.0); }), 1002);
   // A multiplier that rounds to float zero is zero.
-  EXPECT_EQ(fatal_code([&] { match_pattern(*q, p, at(0, 0), nullptr, 1e-50, 1.0); }), 1002);
+  EXPECT_EQ(fatal_code([&] { match_pattern(context, *q, p, at(0, 0), nullptr, 1e-50, 1.0); }), 1002);
   // A pattern record standing among the shapes is no shape.
   shape->kind = PATTERN_KIND;
-  EXPECT_EQ(fatal_code([&] { match_pattern(*q, p, at(0.5f, 0.5f), nullptr, 1.0, 1.0); }), 9999);
+  EXPECT_EQ(fatal_code([&] { match_pattern(context, *q, p, at(0.5f, 0.5f), nullptr, 1.0, 1.0); }), 9999);
 }
 
 struct cover_case {

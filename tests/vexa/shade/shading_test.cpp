@@ -30,9 +30,9 @@ color_info matte_white() {
 }
 
 // What the world's lamps add, from black, to the surface point above.
-color_triple lamp_light(const color_info& attributes) {
+color_triple lamp_light(tracer_context& context, const color_info& attributes) {
   color_triple out{0, 0, 0};
-  add_lamps(out, attributes, kFacing, kOrigin, kIncoming);
+  add_lamps(context, out, attributes, kFacing, kOrigin, kIncoming);
   return out;
 }
 
@@ -64,10 +64,10 @@ TEST_F(ShadingTest, LampLightFallsOffWithDistance) {
     int expected;
   };
   for (const lamp_case& c : {lamp_case{10.0f, 63}, lamp_case{20.0f, 31}, lamp_case{5.0f, 126}}) {
-    reset_world();
+    restart();
     world.lamps = lamp({0.0f, 0.0f, -c.distance}, 10.0f, 63, 63, 63);
-    expect_triple(lamp_light(matte_white()), c.expected, c.expected, c.expected);
-    EXPECT_EQ(world.lamp_rays, 1);
+    expect_triple(lamp_light(context, matte_white()), c.expected, c.expected, c.expected);
+    EXPECT_EQ(context.counters.lamp_rays, 1);
   }
 }
 
@@ -75,42 +75,42 @@ TEST_F(ShadingTest, DiffuseTakesTheSurfaceAndLampColours) {
   world.lamps = lamp({0.0f, 0.0f, -10.0f}, 10.0f, 63, 31, 0);
   color_info surface = plain_cinfo();
   surface.diff = {31, 63, 63};
-  expect_triple(lamp_light(surface), 31, 31, 0);
+  expect_triple(lamp_light(context, surface), 31, 31, 0);
 }
 
 TEST_F(ShadingTest, LampAtAnAngleScalesByTheCosine) {
   // 60 degrees off the normal: cos = 0.5, at distance DIST.
   const float s = std::sqrt(3.0f) / 2.0f;
   world.lamps = lamp({10.0f * s, 0.0f, -5.0f}, 10.0f, 63, 63, 63);
-  color_triple out = lamp_light(matte_white());
+  color_triple out = lamp_light(context, matte_white());
   EXPECT_GE(out.red, 31);
   EXPECT_LE(out.red, 32);
 }
 
 TEST_F(ShadingTest, LampBehindTheSurfaceAddsNoDiffuseLight) {
   world.lamps = lamp({0.0f, 0.0f, 10.0f}, 10.0f, 63, 63, 63);
-  expect_triple(lamp_light(matte_white()), 0, 0, 0);
-  EXPECT_EQ(world.lamp_rays, 1);
+  expect_triple(lamp_light(context, matte_white()), 0, 0, 0);
+  EXPECT_EQ(context.counters.lamp_rays, 1);
 }
 
 TEST_F(ShadingTest, NoDiffuseStillCastsAShadowRayPerLamp) {
   world.lamps = list_of({lamp({0.0f, 0.0f, -10.0f}, 10.0f, 63, 63, 63),
                          lamp({1.0f, 0.0f, -10.0f}, 10.0f, 63, 63, 63)});
-  expect_triple(lamp_light(plain_cinfo()), 0, 0, 0);
-  EXPECT_EQ(world.lamp_rays, 2);
+  expect_triple(lamp_light(context, plain_cinfo()), 0, 0, 0);
+  EXPECT_EQ(context.counters.lamp_rays, 2);
 }
 
 TEST_F(ShadingTest, OpaqueObjectShadowsNoShadowLightsAnyway) {
   world.lamps = lamp({0.0f, 0.0f, -10.0f}, 10.0f, 63, 63, 63);
   world.tree = sphere({0.0f, 0.0f, -5.0f}, 1.0f, plain_cinfo());
-  expect_triple(lamp_light(matte_white()), 0, 0, 0);
-  EXPECT_EQ(world.lamp_rays, 1);
+  expect_triple(lamp_light(context, matte_white()), 0, 0, 0);
+  EXPECT_EQ(context.counters.lamp_rays, 1);
 
   world.shadows = 0;
-  const int64_t tests = world.intersect_tests;
-  expect_triple(lamp_light(matte_white()), 63, 63, 63);
-  EXPECT_EQ(world.lamp_rays, 1);
-  EXPECT_EQ(world.intersect_tests, tests);
+  const int64_t tests = context.counters.intersect_tests;
+  expect_triple(lamp_light(context, matte_white()), 63, 63, 63);
+  EXPECT_EQ(context.counters.lamp_rays, 1);
+  EXPECT_EQ(context.counters.intersect_tests, tests);
 }
 
 TEST_F(ShadingTest, TransparentObjectFiltersTheLampLight) {
@@ -121,12 +121,12 @@ TEST_F(ShadingTest, TransparentObjectFiltersTheLampLight) {
     int expected;
   };
   for (const filter_case& c : {filter_case{6, 57}, filter_case{5, 0}}) {
-    reset_world();
+    restart();
     color_info glass = plain_cinfo();
     glass.trans = {c.trans, c.trans, c.trans};
     world.tree = sphere({0.0f, 0.0f, -0.5f}, 0.2f, glass);
     world.lamps = lamp({0.0f, 0.0f, -1.0f}, 100.0f, 63, 63, 63);
-    expect_triple(lamp_light(matte_white()), c.expected, c.expected, c.expected);
+    expect_triple(lamp_light(context, matte_white()), c.expected, c.expected, c.expected);
   }
 }
 
@@ -135,10 +135,10 @@ TEST_F(ShadingTest, HighlightTakesTheLampColourAndIgnoresDiffuse) {
   color_info shiny = plain_cinfo();
   shiny.sreflect = 10.0f;
   shiny.reflect = 63;
-  expect_triple(lamp_light(shiny), 63, 0, 31);
+  expect_triple(lamp_light(context, shiny), 63, 0, 31);
 
   shiny.reflect = 0;
-  expect_triple(lamp_light(shiny), 0, 0, 0);
+  expect_triple(lamp_light(context, shiny), 0, 0, 0);
 }
 
 TEST_F(ShadingTest, HighlightNarrowsWithSreflect) {
@@ -147,10 +147,10 @@ TEST_F(ShadingTest, HighlightNarrowsWithSreflect) {
   color_info shiny = plain_cinfo();
   shiny.reflect = 63;
   shiny.sreflect = 1.0f;
-  color_triple out = lamp_light(shiny);
+  color_triple out = lamp_light(context, shiny);
   EXPECT_EQ(out.red, 44);  // 63 * 0.7071
   shiny.sreflect = 2.0f;
-  out = lamp_light(shiny);
+  out = lamp_light(context, shiny);
   EXPECT_GE(out.red, 31);
   EXPECT_LE(out.red, 32);
 }
@@ -160,12 +160,12 @@ TEST_F(ShadingTest, LampAtTheHitPointGivesNoLight) {
   color_info shiny = matte_white();
   shiny.reflect = 63;
   shiny.sreflect = 10.0f;
-  expect_triple(lamp_light(shiny), 0, 0, 0);
+  expect_triple(lamp_light(context, shiny), 0, 0, 0);
 }
 
 TEST_F(ShadingTest, LampListHoldsOnlyLamps) {
   world.lamps = sphere(kOrigin, 1.0f, plain_cinfo());
-  EXPECT_EQ(fatal_code([] { lamp_light(matte_white()); }), 601);
+  EXPECT_EQ(fatal_code([&] { lamp_light(context, matte_white()); }), 601);
 }
 
 TEST_F(ShadingTest, TransmissionBelowTheThresholdWeightIsCountedButBlack) {
@@ -173,15 +173,15 @@ TEST_F(ShadingTest, TransmissionBelowTheThresholdWeightIsCountedButBlack) {
   color_info glass = plain_cinfo();
   glass.trans = {6, 6, 6};
   color_triple out{3, 3, 3};
-  add_transmitted(out, glass, kFacing, kOrigin, kIncoming, 1.0);
+  add_transmitted(context, out, glass, kFacing, kOrigin, kIncoming, 1.0);
   expect_triple(out, 3, 3, 3);
-  EXPECT_EQ(world.secondary_rays, 1);
-  EXPECT_EQ(world.intersect_tests, 0);
+  EXPECT_EQ(context.counters.secondary_rays, 1);
+  EXPECT_EQ(context.counters.intersect_tests, 0);
 
   glass.trans = {5, 5, 5};
   glass.index = 0.0f;  // not reached: the gate is closed
-  add_transmitted(out, glass, kFacing, kOrigin, kIncoming, 1.0);
-  EXPECT_EQ(world.secondary_rays, 1);
+  add_transmitted(context, out, glass, kFacing, kOrigin, kIncoming, 1.0);
+  EXPECT_EQ(context.counters.secondary_rays, 1);
 }
 
 TEST_F(ShadingTest, ZeroIndexOnATransmittingSurfaceIsAnError) {
@@ -189,7 +189,7 @@ TEST_F(ShadingTest, ZeroIndexOnATransmittingSurfaceIsAnError) {
   glass.trans = {0, 6, 0};
   glass.index = 0.0f;
   color_triple out{};
-  EXPECT_EQ(fatal_code([&] { add_transmitted(out, glass, kFacing, kOrigin, kIncoming, 1.0); }),
+  EXPECT_EQ(fatal_code([&] { add_transmitted(context, out, glass, kFacing, kOrigin, kIncoming, 1.0); }),
             603);
 }
 
@@ -210,13 +210,13 @@ TEST_F(ShadingTest, TransmittedRayRefractsByTheIndexRatio) {
     color_info glass = plain_cinfo();
     glass.trans = {63, 63, 63};
     glass.index = c.index;
-    world.entry_point = {9.0f, 9.0f, 9.0f};
+    context.entry_point = {9.0f, 9.0f, 9.0f};
     color_triple out{0, 0, 0};
-    add_transmitted(out, glass, up, kOrigin, incoming, 1.0);
+    add_transmitted(context, out, glass, up, kOrigin, incoming, 1.0);
     expect_triple(out, c.seen.red, c.seen.green, c.seen.blue);
     // Entering records where the ray went in.
-    EXPECT_EQ(world.entry_point.x, 0.0f);
-    EXPECT_EQ(world.entry_point.y, 0.0f);
+    EXPECT_EQ(context.entry_point.x, 0.0f);
+    EXPECT_EQ(context.entry_point.y, 0.0f);
   }
 }
 
@@ -237,11 +237,11 @@ TEST_F(ShadingTest, LeavingRayIsDimmedByDensityTimesDistanceInside) {
     color_info glass = plain_cinfo();
     glass.trans = {63, 63, 63};
     glass.density = {c.density, c.density, c.density};
-    world.entry_point = {0.0f, 0.0f, -2.0f};
+    context.entry_point = {0.0f, 0.0f, -2.0f};
     color_triple out{30, 20, 10};
-    add_transmitted(out, glass, kFacing, kOrigin, leaving, 1.0);
+    add_transmitted(context, out, glass, kFacing, kOrigin, leaving, 1.0);
     expect_triple(out, c.result.red, c.result.green, c.result.blue);
-    EXPECT_EQ(world.entry_point.z, -2.0f);  // only an entering ray moves it
+    EXPECT_EQ(context.entry_point.z, -2.0f);  // only an entering ray moves it
   }
 }
 
@@ -251,7 +251,7 @@ TEST_F(ShadingTest, TransmittedRayFlipsInsideReflectedRayKeepsIt) {
   color_info absorbing = flat_color(40, 40, 40);
   absorbing.trans = {63, 63, 63};
   absorbing.density = {1.0f, 1.0f, 1.0f};
-  world.entry_point = {0.0f, 0.0f, -100.0f};
+  context.entry_point = {0.0f, 0.0f, -100.0f};
   world.tree = square_at_z(5.0f, absorbing);
   color_info glass = plain_cinfo();
   glass.trans = {63, 63, 63};
@@ -259,17 +259,17 @@ TEST_F(ShadingTest, TransmittedRayFlipsInsideReflectedRayKeepsIt) {
   color_triple out{0, 0, 0};
   // Outside ray enters: the transmitted ray is inside, so at the square it
   // leaves and is absorbed completely (distance 5 from the entry point).
-  add_transmitted(out, glass, kFacing, kOrigin, kIncoming, 1.0);
+  add_transmitted(context, out, glass, kFacing, kOrigin, kIncoming, 1.0);
   expect_triple(out, 0, 0, 0);
 
   // A reflected ray keeps the incoming ray's outside state: the square then
   // counts as an entry and its own colour comes back.
-  world.entry_point = {0.0f, 0.0f, -100.0f};
+  context.entry_point = {0.0f, 0.0f, -100.0f};
   color_info mirror = plain_cinfo();
   mirror.mirror = {63, 63, 63};
   const object_node backwards = ray({0.0f, 0.0f, 5.0f}, {0.0f, 0.0f, -1.0f});
   out = {0, 0, 0};
-  add_reflected(out, mirror, {0.0f, 0.0f, 1.0f}, kOrigin, backwards, 1.0);
+  add_reflected(context, out, mirror, {0.0f, 0.0f, 1.0f}, kOrigin, backwards, 1.0);
   expect_triple(out, 40, 40, 40);
 }
 
@@ -290,9 +290,9 @@ TEST_F(ShadingTest, LeavingRayBendsByIndexOverOutside) {
     color_info glass = plain_cinfo();
     glass.trans = {63, 63, 63};
     glass.index = c.index;
-    world.entry_point = kOrigin;
+    context.entry_point = kOrigin;
     color_triple out{0, 0, 0};
-    add_transmitted(out, glass, up, kOrigin, leaving, 1.0);
+    add_transmitted(context, out, glass, up, kOrigin, leaving, 1.0);
     expect_triple(out, c.seen.red, c.seen.green, c.seen.blue);
   }
 }
@@ -306,16 +306,16 @@ TEST_F(ShadingTest, LeavingRayContinuesAsAnOutsideRay) {
   absorbing.trans = {63, 63, 63};
   absorbing.density = {1.0f, 1.0f, 1.0f};
   world.tree = square_at_z(5.0f, absorbing);
-  world.entry_point = {0.0f, 0.0f, -100.0f};
+  context.entry_point = {0.0f, 0.0f, -100.0f};
   color_info glass = plain_cinfo();
   glass.trans = {63, 63, 63};
   glass.index = 1.0f;
   object_node leaving = kIncoming;
   leaving.inside = 1;
   color_triple out{0, 0, 0};
-  add_transmitted(out, glass, kFacing, kOrigin, leaving, 1.0);
+  add_transmitted(context, out, glass, kFacing, kOrigin, leaving, 1.0);
   expect_triple(out, 40, 30, 20);
-  EXPECT_EQ(world.entry_point.z, 5.0f);  // the pane was entered
+  EXPECT_EQ(context.entry_point.z, 5.0f);  // the pane was entered
 }
 
 TEST_F(ShadingTest, ReflectionAddsMirrorShareOfWhatItSees) {
@@ -325,13 +325,13 @@ TEST_F(ShadingTest, ReflectionAddsMirrorShareOfWhatItSees) {
   color_info mirror = plain_cinfo();
   mirror.mirror = {63, 31, 0};
   color_triple out{1, 1, 1};
-  add_reflected(out, mirror, up, kOrigin, incoming, 1.0);
+  add_reflected(context, out, mirror, up, kOrigin, incoming, 1.0);
   expect_triple(out, 41, 20, 1);
-  EXPECT_EQ(world.secondary_rays, 1);
+  EXPECT_EQ(context.counters.secondary_rays, 1);
 
   mirror.mirror = {5, 5, 5};
-  add_reflected(out, mirror, up, kOrigin, incoming, 1.0);
-  EXPECT_EQ(world.secondary_rays, 1);
+  add_reflected(context, out, mirror, up, kOrigin, incoming, 1.0);
+  EXPECT_EQ(context.counters.secondary_rays, 1);
 }
 
 TEST_F(ShadingTest, SecondaryRaysCarryAReducedWeight) {
@@ -341,13 +341,13 @@ TEST_F(ShadingTest, SecondaryRaysCarryAReducedWeight) {
   color_info mirror = plain_cinfo();
   mirror.mirror = {12, 0, 0};
   color_triple out{0, 0, 0};
-  add_reflected(out, mirror, {0.0f, 1.0f, 0.0f}, kOrigin, incoming, 1.0);
+  add_reflected(context, out, mirror, {0.0f, 1.0f, 0.0f}, kOrigin, incoming, 1.0);
   EXPECT_EQ(out.red, 12);
   out = {0, 0, 0};
-  add_reflected(out, mirror, {0.0f, 1.0f, 0.0f}, kOrigin, incoming, 0.5);
+  add_reflected(context, out, mirror, {0.0f, 1.0f, 0.0f}, kOrigin, incoming, 0.5);
   EXPECT_EQ(out.red, 0);
-  EXPECT_EQ(world.secondary_rays, 2);
-  EXPECT_EQ(world.intersect_tests, 1);
+  EXPECT_EQ(context.counters.secondary_rays, 2);
+  EXPECT_EQ(context.counters.intersect_tests, 1);
 }
 
 TEST_F(ShadingTest, DitherStartsFromTheGeneratorsFirstValues) {
@@ -355,22 +355,22 @@ TEST_F(ShadingTest, DitherStartsFromTheGeneratorsFirstValues) {
   color_info noisy = plain_cinfo();
   noisy.dither = 63;
   color_triple out{20, 20, 20};
-  add_dither(out, noisy);
+  add_dither(context, out, noisy);
   expect_triple(out, 43, -32, 61);
 
   // Dark components only grow.
-  dither_reset();
+  context.dither_state = DITHER_START;
   out = {5, 20, 9};
-  add_dither(out, noisy);
+  add_dither(context, out, noisy);
   expect_triple(out, 28, -32, 50);
 }
 
 TEST_F(ShadingTest, DitherZeroLeavesTheGeneratorAlone) {
   color_info quiet = plain_cinfo();
   color_triple out{20, 20, 20};
-  add_dither(out, quiet);
+  add_dither(context, out, quiet);
   expect_triple(out, 20, 20, 20);
-  EXPECT_EQ(dither_random(), 23);
+  EXPECT_EQ(dither_random(context.dither_state), 23);
 }
 
 TEST_F(ShadingTest, DefaultDitherStaysWithinTwo) {
@@ -380,7 +380,7 @@ TEST_F(ShadingTest, DefaultDitherStaysWithinTwo) {
   int highest = 0;
   for (int i = 0; i < 2000; ++i) {
     color_triple out{30, 30, 5};
-    add_dither(out, noisy);
+    add_dither(context, out, noisy);
     for (int c : {out.red - 30, out.green - 30}) {
       ASSERT_GE(c, -2);
       ASSERT_LE(c, 2);
@@ -408,7 +408,7 @@ TEST_P(SkyTest, ZenithAndHorizonMixBySquaredShareOfY) {
   world.zenith_color = {0, 0, 63};
   world.horizon_color = {0, 0, 0};
   color_triple out{0, 0, 0};
-  add_sky(ray(kOrigin, GetParam().direction), out);
+  add_sky(context, ray(kOrigin, GetParam().direction), out);
   expect_triple(out, GetParam().seen.red, GetParam().seen.green, GetParam().seen.blue);
 }
 
@@ -427,16 +427,16 @@ TEST_F(ShadingTest, SkyAddsItsOwnDither) {
                             ZERO, ZERO, 0.0, 0.0, 0.0);
   world.horizon_color = {20, 20, 20};
   color_triple out{0, 0, 0};
-  add_sky(ray(kOrigin, {1.0f, 0.0f, 0.0f}), out);
+  add_sky(context, ray(kOrigin, {1.0f, 0.0f, 0.0f}), out);
   expect_triple(out, 43, -32, 61);
 }
 
 TEST_F(ShadingTest, NoSkyIsBlackAndAWrongSkyNodeIsAnError) {
   color_triple out{0, 0, 0};
-  add_sky(kIncoming, out);
+  add_sky(context, kIncoming, out);
   expect_triple(out, 0, 0, 0);
   world.sky = sphere(kOrigin, 1.0f, plain_cinfo());
-  EXPECT_EQ(fatal_code([&] { add_sky(kIncoming, out); }), 606);
+  EXPECT_EQ(fatal_code([&] { add_sky(context, kIncoming, out); }), 606);
 }
 
 TEST_F(ShadingTest, StepsRejectNonLineRays) {
@@ -445,9 +445,9 @@ TEST_F(ShadingTest, StepsRejectNonLineRays) {
   both.trans = {63, 63, 63};
   both.mirror = {63, 63, 63};
   color_triple out{};
-  EXPECT_EQ(fatal_code([&] { add_transmitted(out, both, kFacing, kOrigin, *s, 1.0); }), 602);
-  EXPECT_EQ(fatal_code([&] { add_reflected(out, both, kFacing, kOrigin, *s, 1.0); }), 604);
-  EXPECT_EQ(fatal_code([&] { add_sky(*s, out); }), 605);
+  EXPECT_EQ(fatal_code([&] { add_transmitted(context, out, both, kFacing, kOrigin, *s, 1.0); }), 602);
+  EXPECT_EQ(fatal_code([&] { add_reflected(context, out, both, kFacing, kOrigin, *s, 1.0); }), 604);
+  EXPECT_EQ(fatal_code([&] { add_sky(context, *s, out); }), 605);
 }
 
 }  // namespace

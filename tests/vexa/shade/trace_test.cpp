@@ -31,7 +31,7 @@ TEST_P(OverbrightTest, ScalesTheLargestComponentToRangeKeepingTheHue) {
   const overbright_case& c = GetParam();
   world.tree = sphere({0.0f, 0.0f, 5.0f}, 1.0f, flat_color(c.sum.red, c.sum.green, c.sum.blue));
   color_triple out{-1, -1, -1};
-  EXPECT_EQ(trace_ray(kForward, out, 1.0), 1);
+  EXPECT_EQ(trace_ray(context, kForward, out, 1.0), 1);
   expect_triple(out, c.stored.red, c.stored.green, c.stored.blue);
 }
 
@@ -45,19 +45,19 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, OverbrightTest,
 TEST_F(TraceTest, WeightAtThresholdIsTracedBelowItNot) {
   world.tree = sphere({0.0f, 0.0f, 5.0f}, 1.0f, flat_color(20, 20, 20));
   color_triple out{};
-  EXPECT_EQ(trace_ray(kForward, out, 0.1), 1);
-  EXPECT_EQ(world.intersect_tests, 1);
+  EXPECT_EQ(trace_ray(context, kForward, out, 0.1), 1);
+  EXPECT_EQ(context.counters.intersect_tests, 1);
   EXPECT_EQ(out.red, 20);
 
   out = {7, 7, 7};
-  EXPECT_EQ(trace_ray(kForward, out, 0.0999), 0);
-  EXPECT_EQ(world.intersect_tests, 1);
+  EXPECT_EQ(trace_ray(context, kForward, out, 0.0999), 0);
+  EXPECT_EQ(context.counters.intersect_tests, 1);
   expect_triple(out, 0, 0, 0);
 
   world.threshold = 0.5f;
-  EXPECT_EQ(trace_ray(kForward, out, 0.5), 1);
-  EXPECT_EQ(trace_ray(kForward, out, 0.49), 0);
-  EXPECT_EQ(world.intersect_tests, 2);
+  EXPECT_EQ(trace_ray(context, kForward, out, 0.5), 1);
+  EXPECT_EQ(trace_ray(context, kForward, out, 0.49), 0);
+  EXPECT_EQ(context.counters.intersect_tests, 2);
 }
 
 TEST_F(TraceTest, RaysDeeperThanTheLimitAreNotTraced) {
@@ -65,11 +65,11 @@ TEST_F(TraceTest, RaysDeeperThanTheLimitAreNotTraced) {
   object_node r = kForward;
   r.depth = MAX_RAY_DEPTH;
   color_triple out{};
-  EXPECT_EQ(trace_ray(r, out, 1.0), 1);
+  EXPECT_EQ(trace_ray(context, r, out, 1.0), 1);
   r.depth = MAX_RAY_DEPTH + 1;
-  EXPECT_EQ(trace_ray(r, out, 1.0), 0);
+  EXPECT_EQ(trace_ray(context, r, out, 1.0), 0);
   EXPECT_EQ(out.red, 0);
-  EXPECT_EQ(world.intersect_tests, 1);
+  EXPECT_EQ(context.counters.intersect_tests, 1);
 }
 
 TEST_F(TraceTest, TwoFacingFullMirrorsEndAtTheDepthLimit) {
@@ -77,12 +77,12 @@ TEST_F(TraceTest, TwoFacingFullMirrorsEndAtTheDepthLimit) {
   mirror.mirror = {63, 63, 63};
   world.tree = list_of({square_at_z(0.0f, mirror), square_at_z(10.0f, mirror)});
   color_triple out{};
-  EXPECT_EQ(trace_ray(ray({0.0f, 0.0f, 5.0f}, {0.0f, 0.0f, 1.0f}), out, 1.0), 1);
+  EXPECT_EQ(trace_ray(context, ray({0.0f, 0.0f, 5.0f}, {0.0f, 0.0f, 1.0f}), out, 1.0), 1);
   // Depths 0 to 20 are traced, each hitting a mirror; the ray of depth 21
   // is counted but not traced.
-  EXPECT_EQ(world.secondary_rays, MAX_RAY_DEPTH + 1);
-  EXPECT_EQ(world.intersect_tests, 2 * (MAX_RAY_DEPTH + 1));
-  EXPECT_EQ(world.object_hits, MAX_RAY_DEPTH + 1);
+  EXPECT_EQ(context.counters.secondary_rays, MAX_RAY_DEPTH + 1);
+  EXPECT_EQ(context.counters.intersect_tests, 2 * (MAX_RAY_DEPTH + 1));
+  EXPECT_EQ(context.counters.object_hits, MAX_RAY_DEPTH + 1);
   EXPECT_LE(out.red, 63);
   EXPECT_GE(out.red, 62);
 }
@@ -90,10 +90,10 @@ TEST_F(TraceTest, TwoFacingFullMirrorsEndAtTheDepthLimit) {
 TEST_F(TraceTest, MissWithoutSkyIsBlack) {
   world.tree = sphere({0.0f, 0.0f, -5.0f}, 1.0f, flat_color(20, 20, 20));
   color_triple out{5, 5, 5};
-  EXPECT_EQ(trace_ray(kForward, out, 1.0), 0);
+  EXPECT_EQ(trace_ray(context, kForward, out, 1.0), 0);
   expect_triple(out, 0, 0, 0);
-  EXPECT_EQ(world.intersect_tests, 1);
-  EXPECT_EQ(world.object_hits, 0);
+  EXPECT_EQ(context.counters.intersect_tests, 1);
+  EXPECT_EQ(context.counters.object_hits, 0);
 }
 
 TEST_F(TraceTest, MissTakesTheSkyColour) {
@@ -102,7 +102,7 @@ TEST_F(TraceTest, MissTakesTheSkyColour) {
                             ZERO, ZERO, 0.0, 0.0, 0.0);
   world.horizon_color = {0, 40, 0};
   color_triple out{};
-  EXPECT_EQ(trace_ray(kForward, out, 1.0), 0);
+  EXPECT_EQ(trace_ray(context, kForward, out, 1.0), 0);
   EXPECT_EQ(out.green, 40);
 }
 
@@ -114,11 +114,11 @@ TEST_F(TraceTest, NearestObjectWinsWhateverTheListOrder) {
   const vector box_high{2.0f, 2.0f, 7.0f};
   world.tree = list_of({far, bbox(box_low, box_high, near), middle});
   color_triple out{};
-  trace_ray(kForward, out, 1.0);
+  trace_ray(context, kForward, out, 1.0);
   EXPECT_EQ(out.red, 2);
-  EXPECT_EQ(world.bbox_hits, 1);
-  EXPECT_EQ(world.object_hits, 3);
-  EXPECT_EQ(world.intersect_tests, 4);
+  EXPECT_EQ(context.counters.bbox_hits, 1);
+  EXPECT_EQ(context.counters.object_hits, 3);
+  EXPECT_EQ(context.counters.intersect_tests, 4);
 }
 
 TEST_F(TraceTest, EqualDistanceFirstInTheWalkWins) {
@@ -126,10 +126,10 @@ TEST_F(TraceTest, EqualDistanceFirstInTheWalkWins) {
   object_node* b = square_at_z(5.0f, flat_color(22, 0, 0));
   color_triple out{};
   world.tree = list_of({a, b});
-  trace_ray(kForward, out, 1.0);
+  trace_ray(context, kForward, out, 1.0);
   EXPECT_EQ(out.red, 11);
   world.tree = list_of({b, a});
-  trace_ray(kForward, out, 1.0);
+  trace_ray(context, kForward, out, 1.0);
   EXPECT_EQ(out.red, 22);
 }
 
@@ -140,9 +140,9 @@ TEST_F(TraceTest, MissedBoxTestsNoChildren) {
                sphere({2.0f, 5.0f, 5.0f}, 1.0f, flat_color(1, 1, 1))});
   world.tree = bbox({-1.0f, 4.0f, 4.0f}, {3.0f, 6.0f, 6.0f}, children);
   color_triple out{};
-  EXPECT_EQ(trace_ray(kForward, out, 1.0), 0);
-  EXPECT_EQ(world.intersect_tests, 1);
-  EXPECT_EQ(world.bbox_hits, 0);
+  EXPECT_EQ(trace_ray(context, kForward, out, 1.0), 0);
+  EXPECT_EQ(context.counters.intersect_tests, 1);
+  EXPECT_EQ(context.counters.bbox_hits, 0);
 }
 
 TEST_F(TraceTest, RemoveHoleIsCountedAsATestNotAHit) {
@@ -153,12 +153,12 @@ TEST_F(TraceTest, RemoveHoleIsCountedAsATestNotAHit) {
   object_node* behind = sphere({0.0f, 0.0f, 10.0f}, 1.0f, flat_color(0, 30, 0));
   world.tree = list_of({holed, behind});
   color_triple out{};
-  EXPECT_EQ(trace_ray(kForward, out, 1.0), 1);
+  EXPECT_EQ(trace_ray(context, kForward, out, 1.0), 1);
   EXPECT_EQ(out.red, 0);
   EXPECT_EQ(out.green, 30);
-  EXPECT_EQ(world.intersect_tests, 2);
-  EXPECT_EQ(world.object_hits, 1);
-  EXPECT_EQ(world.pattern_checks, 1);
+  EXPECT_EQ(context.counters.intersect_tests, 2);
+  EXPECT_EQ(context.counters.object_hits, 1);
+  EXPECT_EQ(context.counters.pattern_checks, 1);
 }
 
 TEST_F(TraceTest, RemovePatternIgnoresTheObjectsMultipliers) {
@@ -171,9 +171,9 @@ TEST_F(TraceTest, RemovePatternIgnoresTheObjectsMultipliers) {
   // A ray that meets the unit sphere at x = 0.25 (cell 0.25): in the hole.
   world.tree = wall;
   color_triple out{};
-  EXPECT_EQ(trace_ray(ray({0.25f, 0.25f, -5.0f}, {0.0f, 0.0f, 1.0f}), out, 1.0), 0);
+  EXPECT_EQ(trace_ray(context, ray({0.25f, 0.25f, -5.0f}, {0.0f, 0.0f, 1.0f}), out, 1.0), 0);
   // At x = 0.75 the hole's pattern, laid out with multiplier 1, leaves it.
-  EXPECT_EQ(trace_ray(ray({0.75f, 0.25f, -5.0f}, {0.0f, 0.0f, 1.0f}), out, 1.0), 1);
+  EXPECT_EQ(trace_ray(context, ray({0.75f, 0.25f, -5.0f}, {0.0f, 0.0f, 1.0f}), out, 1.0), 1);
   EXPECT_EQ(out.red, 30);
 }
 
@@ -185,9 +185,9 @@ TEST_F(TraceTest, BackOfAFlatObjectFacesTheRay) {
   world.tree = square_at_z(0.0f, matte);
   world.lamps = lamp({0.0f, 0.0f, 10.0f}, 10.0f, 63, 63, 63);
   color_triple out{};
-  EXPECT_EQ(trace_ray(ray({0.0f, 0.0f, 5.0f}, {0.0f, 0.0f, -1.0f}), out, 1.0), 1);
+  EXPECT_EQ(trace_ray(context, ray({0.0f, 0.0f, 5.0f}, {0.0f, 0.0f, -1.0f}), out, 1.0), 1);
   expect_triple(out, 63, 63, 63);
-  EXPECT_EQ(world.lamp_rays, 1);
+  EXPECT_EQ(context.counters.lamp_rays, 1);
 }
 
 TEST_F(TraceTest, PatternShapeAttributesReplaceTheObjects) {
@@ -197,10 +197,10 @@ TEST_F(TraceTest, PatternShapeAttributesReplaceTheObjects) {
   q->pattern = p;
   world.tree = q;
   color_triple out{};
-  trace_ray(ray({0.25f, 0.25f, -5.0f}, {0.0f, 0.0f, 1.0f}), out, 1.0);
+  trace_ray(context, ray({0.25f, 0.25f, -5.0f}, {0.0f, 0.0f, 1.0f}), out, 1.0);
   EXPECT_EQ(out.red, 0);
   EXPECT_EQ(out.blue, 44);
-  trace_ray(ray({0.75f, 0.25f, -5.0f}, {0.0f, 0.0f, 1.0f}), out, 1.0);
+  trace_ray(context, ray({0.75f, 0.25f, -5.0f}, {0.0f, 0.0f, 1.0f}), out, 1.0);
   EXPECT_EQ(out.red, 30);
   EXPECT_EQ(out.blue, 0);
 }
@@ -211,8 +211,8 @@ TEST_F(TraceTest, ShadowSearchIgnoresHitsAtOrBeyondTheLamp) {
   object_node s = ray(ZERO, {0.0f, 0.0f, 5.0f});
   float nearest = 0.0f;
   vector filter{1.0f, 1.0f, 1.0f};
-  EXPECT_EQ(find_nearest(world.tree, s, nearest, 1, 1, &filter), nullptr);
-  EXPECT_EQ(world.object_hits, 1);
+  EXPECT_EQ(find_nearest(context, world.tree, s, nearest, 1, 1, &filter), nullptr);
+  EXPECT_EQ(context.counters.object_hits, 1);
   EXPECT_EQ(filter.x, 1.0f);
 }
 
@@ -232,10 +232,10 @@ TEST_P(ShadowFilterTest, TransparentObjectsFilterOpaqueOnesStop) {
   object_node s = ray(ZERO, {0.0f, 0.0f, 100.0f});
   float nearest = 0.0f;
   vector filter{1.0f, 1.0f, 1.0f};
-  object_node* found = find_nearest(world.tree, s, nearest, 1, 1, &filter);
+  object_node* found = find_nearest(context, world.tree, s, nearest, 1, 1, &filter);
   if (c.blocks) {
     EXPECT_EQ(found, pane);
-    EXPECT_EQ(world.shadow_stop, 1);
+    EXPECT_EQ(context.shadow_stop, 1);
     return;
   }
   EXPECT_EQ(found, nullptr);
@@ -266,14 +266,14 @@ TEST_F(TraceTest, OpaqueHitDeepInAGroupEndsTheWholeShadowSearch) {
   object_node s = ray(ZERO, {0.0f, 0.0f, 100.0f});
   float nearest = 0.0f;
   vector filter{1.0f, 1.0f, 1.0f};
-  EXPECT_EQ(find_nearest(world.tree, s, nearest, 1, 1, &filter), blocker);
-  EXPECT_EQ(world.intersect_tests, 3);  // the sibling is never tested
-  EXPECT_EQ(world.nearest_hit, blocker);
+  EXPECT_EQ(find_nearest(context, world.tree, s, nearest, 1, 1, &filter), blocker);
+  EXPECT_EQ(context.counters.intersect_tests, 3);  // the sibling is never tested
+  EXPECT_EQ(context.nearest_hit, blocker);
 
   // A normal search walks on past the group to the sibling.
-  EXPECT_EQ(find_nearest(world.tree, kForward, nearest, 0, 1, nullptr), blocker);
-  EXPECT_EQ(world.intersect_tests, 3 + 4);
-  EXPECT_EQ(world.shadow_stop, 0);
+  EXPECT_EQ(find_nearest(context, world.tree, kForward, nearest, 0, 1, nullptr), blocker);
+  EXPECT_EQ(context.counters.intersect_tests, 3 + 4);
+  EXPECT_EQ(context.shadow_stop, 0);
   EXPECT_FLOAT_EQ(nearest, 4.0f);
 }
 
@@ -291,10 +291,10 @@ TEST_F(TraceTest, DeeplyNestedGroupsAreWalkedWithoutRecursion) {
   }
   world.tree = inside;
   float nearest = 0.0f;
-  EXPECT_EQ(find_nearest(world.tree, kForward, nearest, 0, 1, nullptr), target);
-  EXPECT_EQ(world.bbox_hits, depth);
-  EXPECT_EQ(world.intersect_tests, 2 * depth + 1);
-  EXPECT_EQ(world.object_hits, depth + 1);
+  EXPECT_EQ(find_nearest(context, world.tree, kForward, nearest, 0, 1, nullptr), target);
+  EXPECT_EQ(context.counters.bbox_hits, depth);
+  EXPECT_EQ(context.counters.intersect_tests, 2 * depth + 1);
+  EXPECT_EQ(context.counters.object_hits, depth + 1);
 }
 
 TEST_F(TraceTest, NonLineRaysAreRejected) {
@@ -302,8 +302,8 @@ TEST_F(TraceTest, NonLineRaysAreRejected) {
   world.tree = s;
   float nearest = 0.0f;
   color_triple out{};
-  EXPECT_EQ(fatal_code([&] { find_nearest(world.tree, *s, nearest, 0, 1, nullptr); }), 607);
-  EXPECT_EQ(fatal_code([&] { trace_ray(*s, out, 1.0); }), 608);
+  EXPECT_EQ(fatal_code([&] { find_nearest(context, world.tree, *s, nearest, 0, 1, nullptr); }), 607);
+  EXPECT_EQ(fatal_code([&] { trace_ray(context, *s, out, 1.0); }), 608);
 }
 
 }  // namespace

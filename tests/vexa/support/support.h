@@ -25,7 +25,7 @@ run_result run_vexa_with(const std::vector<std::string>& arguments, const std::s
 // The bytes of a file, empty when it cannot be read.
 std::string read_file(const std::string& path);
 
-// Fresh world: heap emptied, defaults set, dither generator restarted.
+// Fresh world: heap emptied, defaults set.
 void reset_world();
 
 // reset_world, then parse the scene text into the world.

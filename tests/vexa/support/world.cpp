@@ -10,7 +10,6 @@
 
 void reset_world() {
   heap_reset();
-  dither_reset();
   world.line_number = 0;
   set_world_defaults();
 }
