@@ -15,6 +15,16 @@ ensure_packages() {
   local sudo=()
   [ "$(id -u)" -ne 0 ] && sudo=(sudo)
   export DEBIAN_FRONTEND=noninteractive
-  "${sudo[@]}" apt-get update -qq
-  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  echo "Installing missing Debian packages (a few minutes): ${missing[*]}"
+  # apt's own listing is long; it is shown only when something fails.
+  local log
+  log=$(mktemp)
+  if ! { "${sudo[@]}" apt-get update -qq && \
+         "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"; } > "$log" 2>&1; then
+    cat "$log" >&2
+    rm -f "$log"
+    echo "Installing ${missing[*]} failed" >&2
+    return 1
+  fi
+  rm -f "$log"
 }
