@@ -1,31 +1,37 @@
+#include "scene/attributes.h"
+
 #include "core/color_info.h"
 #include "core/vector.h"
-#include "scene/attributes.h"
 #include "scene/lexer.h"
 
+namespace {
+
+struct attribute {
+  const char* word;
+  void (*read)(color_info& cinfo);
+};
+
+constexpr attribute ATTRIBUTES[] = {
+    {"AMB", [](color_info& c) { read_color_triple(c.amb); }},
+    {"DIFF", [](color_info& c) { read_color_triple(c.diff); }},
+    {"MIRROR", [](color_info& c) { read_color_triple(c.mirror); }},
+    {"TRANS", [](color_info& c) { read_color_triple(c.trans); }},
+    {"DENSITY", [](color_info& c) { read_vector(c.density); }},
+    {"FUZZ", [](color_info& c) { c.fuzz = read_color_value(); }},
+    {"INDEX", [](color_info& c) { c.index = check_nonneg(read_float()); }},
+    {"DITHER", [](color_info& c) { c.dither = trunc_to_int32(check_nonneg(read_float())); }},
+    {"SREFLECT", [](color_info& c) { c.sreflect = check_nonneg(read_float()); }},
+    {"REFLECT", [](color_info& c) { c.reflect = read_color_value(); }},
+};
+
+}  // namespace
+
 int parse_attribute(const char* token, color_info& cinfo) {
-  if (token_is(token, "AMB")) {
-    read_color_triple(cinfo.amb);
-  } else if (token_is(token, "DIFF")) {
-    read_color_triple(cinfo.diff);
-  } else if (token_is(token, "MIRROR")) {
-    read_color_triple(cinfo.mirror);
-  } else if (token_is(token, "TRANS")) {
-    read_color_triple(cinfo.trans);
-  } else if (token_is(token, "DENSITY")) {
-    read_vector(cinfo.density);
-  } else if (token_is(token, "FUZZ")) {
-    cinfo.fuzz = read_color_value();
-  } else if (token_is(token, "INDEX")) {
-    cinfo.index = check_nonneg(read_float());
-  } else if (token_is(token, "DITHER")) {
-    cinfo.dither = trunc_to_int32(check_nonneg(read_float()));
-  } else if (token_is(token, "SREFLECT")) {
-    cinfo.sreflect = check_nonneg(read_float());
-  } else if (token_is(token, "REFLECT")) {
-    cinfo.reflect = read_color_value();
-  } else {
-    return 0;
+  for (const attribute& a : ATTRIBUTES) {
+    if (token_is(token, a.word)) {
+      a.read(cinfo);
+      return 1;
+    }
   }
-  return 1;
+  return 0;
 }

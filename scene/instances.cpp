@@ -9,7 +9,7 @@
 #include "core/object_node.h"
 #include "core/world.h"
 #include "geom/object_ops.h"
-#include "scene/lexer.h"
+#include "scene/parameter_list.h"
 
 namespace {
 
@@ -54,23 +54,12 @@ object_node* parse_instance_of() {
   vector position{0.0f, 0.0f, 0.0f};
   const char* name = nullptr;
   bool has_position = false;
-  expect_lparen();
-  char token[TOKEN_SIZE];
-  while (!at_end_of_input()) {
-    read_token(token);
-    if (token_is(token, "NAME")) {
-      name = read_name();
-    } else if (is_position_keyword(token)) {
-      read_vector(position);
-      has_position = true;
-    } else if (token_is(token, "SCALE")) {
-      read_vector(scale);
-    } else if (token_is(token, ")")) {
-      break;
-    } else {
-      fatal_error(11, 1203);
-    }
-  }
+  read_parameter_list({1203, nullptr,
+                       {
+                           name_parameter("NAME", name),
+                           vector_parameter(POSITION_WORDS, position, &has_position),
+                           vector_parameter({"SCALE"}, scale),
+                       }});
   if (name == nullptr || !has_position) fatal_error(2, 1204);
   const object_node* definition = find_named_object(world.instances, name);
   if (definition == nullptr) fatal_error(17, 1205);

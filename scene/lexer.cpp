@@ -169,15 +169,3 @@ void read_color_triple(color_triple& c) {
 }
 
 bool token_is(const char* token, const char* keyword) { return std::strcmp(token, keyword) == 0; }
-
-bool is_position_keyword(const char* token) {
-  return token_is(token, "POS") || token_is(token, "LOC") || token_is(token, "POSITION") ||
-         token_is(token, "LOCATION");
-}
-
-bool read_number_keyword(const char* token, const char* keyword, float& value, bool& given) {
-  if (!token_is(token, keyword)) return false;
-  value = read_float();
-  given = true;
-  return true;
-}

@@ -28,8 +28,3 @@ void read_color_triple(color_triple& c);
 
 // Whole-token comparison; tokens are upper case, so keywords match in any case.
 bool token_is(const char* token, const char* keyword);
-// POS, LOC, POSITION or LOCATION.
-bool is_position_keyword(const char* token);
-// When the token is the keyword: reads the number after it into value, marks
-// it given and returns true.
-bool read_number_keyword(const char* token, const char* keyword, float& value, bool& given);

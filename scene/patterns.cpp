@@ -8,8 +8,8 @@
 #include "core/heap.h"
 #include "core/pattern_record.h"
 #include "core/world.h"
-#include "scene/attributes.h"
 #include "scene/lexer.h"
+#include "scene/parameter_list.h"
 
 namespace {
 
@@ -20,6 +20,9 @@ pattern_record* read_point() {
   pattern_record* corner = new_pattern_record();
   corner->start_x = read_float();
   corner->start_y = read_float();
+  char token[TOKEN_SIZE];
+  read_token(token);
+  if (!token_is(token, ")")) fatal_error(19, 1106);
   return corner;
 }
 
@@ -35,35 +38,29 @@ pattern_record* new_pattern_record() {
 }
 
 void parse_pattern() {
-  expect_lparen();
   pattern_record* pattern = new_pattern_record();
   pattern->kind = PATTERN_KIND;
   bool has_x_size = false;
   bool has_y_size = false;
   bool has_name = false;
   bool has_shape = false;
-  char token[TOKEN_SIZE];
-  while (!at_end_of_input()) {
-    read_token(token);
-    if (token_is(token, "X_SIZE")) {
-      pattern->x_size = read_float();
-      has_x_size = true;
-    } else if (token_is(token, "Y_SIZE")) {
-      pattern->y_size = read_float();
-      has_y_size = true;
-    } else if (token_is(token, "NAME")) {
-      pattern->name = read_name();
-      has_name = true;
-    } else if (pattern_record* shape = parse_shape(token)) {
-      shape->next = pattern->shapes;
-      pattern->shapes = shape;
-      has_shape = true;
-    } else if (token_is(token, ")")) {
-      break;
-    } else {
-      fatal_error(11, 1109);
-    }
-  }
+  const auto shape = [&](const char* word) {
+    return parameter{{word}, [&pattern, &has_shape, word] {
+                       pattern_record* s = parse_shape(word);
+                       s->next = pattern->shapes;
+                       pattern->shapes = s;
+                       has_shape = true;
+                     }};
+  };
+  read_parameter_list({1109, nullptr,
+                       {
+                           number_parameter("X_SIZE", pattern->x_size, &has_x_size),
+                           number_parameter("Y_SIZE", pattern->y_size, &has_y_size),
+                           name_parameter("NAME", pattern->name, &has_name),
+                           shape("RECTANGLE"),
+                           shape("CIRCLE"),
+                           shape("POLYGON"),
+                       }});
   if (!has_x_size || !has_y_size || !has_name || !has_shape) fatal_error(2, 1110);
   pattern->next = world.patterns;
   world.patterns = pattern;
@@ -81,22 +78,17 @@ pattern_record* parse_rectangle() {
   shape->kind = RECTANGLE_KIND;
   color_info cinfo;
   copy_default_cinfo(&cinfo);
-  expect_lparen();
   bool has_start_x = false;
   bool has_start_y = false;
   bool has_end_x = false;
   bool has_end_y = false;
-  char token[TOKEN_SIZE];
-  while (!at_end_of_input()) {
-    read_token(token);
-    if (parse_attribute(token, cinfo)) continue;
-    if (read_number_keyword(token, "START_X", shape->start_x, has_start_x)) continue;
-    if (read_number_keyword(token, "START_Y", shape->start_y, has_start_y)) continue;
-    if (read_number_keyword(token, "END_X", shape->end_x, has_end_x)) continue;
-    if (read_number_keyword(token, "END_Y", shape->end_y, has_end_y)) continue;
-    if (token_is(token, ")")) break;
-    fatal_error(11, 1104);
-  }
+  read_parameter_list({1104, &cinfo,
+                       {
+                           number_parameter("START_X", shape->start_x, &has_start_x),
+                           number_parameter("START_Y", shape->start_y, &has_start_y),
+                           number_parameter("END_X", shape->end_x, &has_end_x),
+                           number_parameter("END_Y", shape->end_y, &has_end_y),
+                       }});
   if (!has_start_x || !has_start_y || !has_end_x || !has_end_y) fatal_error(2, 1105);
   copy_color_info(&shape->cinfo, cinfo);
   return shape;
@@ -107,20 +99,8 @@ pattern_record* parse_circle() {
   shape->kind = CIRCLE_KIND;
   color_info cinfo;
   copy_default_cinfo(&cinfo);
-  expect_lparen();
   bool has_radius = false;
-  char token[TOKEN_SIZE];
-  while (!at_end_of_input()) {
-    read_token(token);
-    if (parse_attribute(token, cinfo)) continue;
-    if (token_is(token, "RADIUS")) {
-      shape->radius = check_nonneg(read_float());
-      has_radius = true;
-      continue;
-    }
-    if (token_is(token, ")")) break;
-    fatal_error(11, 1102);
-  }
+  read_parameter_list({1102, &cinfo, {nonneg_parameter("RADIUS", shape->radius, &has_radius)}});
   if (!has_radius) fatal_error(2, 1103);
   copy_color_info(&shape->cinfo, cinfo);
   return shape;
@@ -132,23 +112,13 @@ pattern_record* parse_polygon() {
   color_info cinfo;
   copy_default_cinfo(&cinfo);
   int64_t corner_count = 0;
-  expect_lparen();
-  char token[TOKEN_SIZE];
-  while (!at_end_of_input()) {
-    read_token(token);
-    if (parse_attribute(token, cinfo)) continue;
-    if (token_is(token, "POINT")) {
-      pattern_record* corner = read_point();
-      ++corner_count;
-      read_token(token);
-      if (!token_is(token, ")")) fatal_error(19, 1106);
-      corner->points = shape->points;
-      shape->points = corner;
-      continue;
-    }
-    if (token_is(token, ")")) break;
-    fatal_error(11, 1107);
-  }
+  const auto add_corner = [&] {
+    pattern_record* corner = read_point();
+    ++corner_count;
+    corner->points = shape->points;
+    shape->points = corner;
+  };
+  read_parameter_list({1107, &cinfo, {{{"POINT"}, add_corner}}});
   if (corner_count < 3) fatal_error(2, 1108);
   copy_color_info(&shape->cinfo, cinfo);
   return shape;

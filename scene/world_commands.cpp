@@ -4,10 +4,10 @@
 #include "core/fatal_error.h"
 #include "core/object_node.h"
 #include "core/world.h"
-#include "scene/attributes.h"
 #include "scene/instances.h"
 #include "scene/lexer.h"
 #include "scene/objects.h"
+#include "scene/parameter_list.h"
 #include "scene/patterns.h"
 
 namespace {
@@ -150,27 +150,15 @@ object_node* parse_object_command(const char* token) {
 }
 
 void parse_default() {
-  expect_lparen();
-  char token[TOKEN_SIZE];
-  while (!at_end_of_input()) {
-    read_token(token);
-    if (parse_attribute(token, world.default_cinfo)) continue;
-    if (token_is(token, "NO_SHADOW")) {
-      world.shadows = 0;
-    } else if (token_is(token, "NO_LAMP")) {
-      // Accepted for compatibility; it changes nothing.
-    } else if (token_is(token, "THRESHOLD")) {
-      world.threshold = check_nonneg(read_float());
-    } else if (token_is(token, ")")) {
-      break;
-    } else {
-      fatal_error(11, 209);
-    }
-  }
+  read_parameter_list({209, &world.default_cinfo,
+                       {
+                           {{"NO_SHADOW"}, [] { world.shadows = 0; }},
+                           {{"NO_LAMP"}, [] {}},  // accepted for compatibility; changes nothing
+                           nonneg_parameter("THRESHOLD", world.threshold),
+                       }});
 }
 
 bool parse_lamp() {
-  expect_lparen();
   color_info cinfo{};
   cinfo.amb = {63, 63, 63};
   vector position{0.0f, 0.0f, 0.0f};
@@ -179,25 +167,12 @@ bool parse_lamp() {
   bool has_position = false;
   bool has_radius = false;
   bool has_dist = false;
-  char token[TOKEN_SIZE];
-  while (!at_end_of_input()) {
-    read_token(token);
-    if (parse_attribute(token, cinfo)) continue;
-    if (is_position_keyword(token)) {
-      read_vector(position);
-      has_position = true;
-    } else if (token_is(token, "RADIUS")) {
-      radius = check_nonneg(read_float());
-      has_radius = true;
-    } else if (token_is(token, "DIST")) {
-      dist = check_nonneg(read_float());
-      has_dist = true;
-    } else if (token_is(token, ")")) {
-      break;
-    } else {
-      fatal_error(11, 214);
-    }
-  }
+  read_parameter_list({214, &cinfo,
+                       {
+                           vector_parameter(POSITION_WORDS, position, &has_position),
+                           nonneg_parameter("RADIUS", radius, &has_radius),
+                           nonneg_parameter("DIST", dist, &has_dist),
+                       }});
   if (!has_position || !has_radius || !has_dist) return false;
   cinfo.diff = {63, 63, 63};
   const vector vect1{radius, dist, 0.0f};
@@ -209,29 +184,17 @@ bool parse_lamp() {
 }
 
 void parse_observer() {
-  expect_lparen();
   vector eye{0.0f, 0.0f, 0.0f};
   vector lookat{0.0f, 0.0f, 0.0f};
   vector up{0.0f, 1.0f, 0.0f};
   bool has_eye = false;
   bool has_lookat = false;
-  char token[TOKEN_SIZE];
-  while (!at_end_of_input()) {
-    read_token(token);
-    if (is_position_keyword(token)) {
-      read_vector(eye);
-      has_eye = true;
-    } else if (token_is(token, "LOOKAT")) {
-      read_vector(lookat);
-      has_lookat = true;
-    } else if (token_is(token, "UP")) {
-      read_vector(up);
-    } else if (token_is(token, ")")) {
-      break;
-    } else {
-      fatal_error(11, 216);
-    }
-  }
+  read_parameter_list({216, nullptr,
+                       {
+                           vector_parameter(POSITION_WORDS, eye, &has_eye),
+                           vector_parameter({"LOOKAT"}, lookat, &has_lookat),
+                           vector_parameter({"UP"}, up),
+                       }});
   vector direction;
   vec_sub(direction, lookat, eye);
   if (!has_eye || !has_lookat) fatal_error(2, 217);
@@ -240,23 +203,13 @@ void parse_observer() {
 }
 
 void parse_sky() {
-  expect_lparen();
   color_info cinfo;
   copy_default_cinfo(&cinfo);
-  char token[TOKEN_SIZE];
-  while (!at_end_of_input()) {
-    read_token(token);
-    if (parse_attribute(token, cinfo)) continue;
-    if (token_is(token, "ZENITH")) {
-      read_color_triple(world.zenith_color);
-    } else if (token_is(token, "HORIZ") || token_is(token, "HORIZON")) {
-      read_color_triple(world.horizon_color);
-    } else if (token_is(token, ")")) {
-      break;
-    } else {
-      fatal_error(11, 222);
-    }
-  }
+  read_parameter_list({222, &cinfo,
+                       {
+                           color_parameter({"ZENITH"}, world.zenith_color),
+                           color_parameter({"HORIZ", "HORIZON"}, world.horizon_color),
+                       }});
   world.sky = create_object(SKY, zero, zero, zero, zero, &cinfo, nullptr, nullptr, nullptr, zero,
                             zero, 0.0, 0.0, 0.0);
 }
