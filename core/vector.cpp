@@ -82,9 +82,11 @@ void vec_cube(vector& lower, vector& upper, const vector& centre, float half_sid
 void ray_point(vector& out, const object_node& line, double t) {
   if (line.type != LINE) fatal_error(6, 401);
   const double ft = static_cast<float>(t);
-  out.x = static_cast<float>(line.loc.x + line.vect1.x * ft);
-  out.y = static_cast<float>(line.loc.y + line.vect1.y * ft);
-  out.z = static_cast<float>(line.loc.z + line.vect1.z * ft);
+  const vector& o = ray_origin(line);
+  const vector& d = ray_direction(line);
+  out.x = static_cast<float>(o.x + d.x * ft);
+  out.y = static_cast<float>(o.y + d.y * ft);
+  out.z = static_cast<float>(o.z + d.z * ft);
 }
 
 void color_copy(color_triple& dst, const color_triple& src) { dst = src; }

@@ -29,8 +29,8 @@ int16_t bbox_intersect(const object_node& line, const object_node& node, float& 
   if (node.type != BBOX) fatal_error(6, 302);
   // Only hit or miss matters; the distance merely passes the tracer's minimum.
   dist = 10.0f;
-  const vector& o = line.loc;
-  const vector& d = line.vect1;
+  const vector& o = ray_origin(line);
+  const vector& d = ray_direction(line);
   float entry_x, exit_x, entry_y, exit_y, entry_z, exit_z;
   if (!slab(node.lower.x, node.upper.x, o.x, d.x, entry_x, exit_x)) return 0;
   if (!slab(node.lower.y, node.upper.y, o.y, d.y, entry_y, exit_y)) return 0;

@@ -13,21 +13,21 @@ bool is_flat(const object_node& node) {
 // False when the ray runs (nearly) parallel to the plane; dist receives t
 // whatever its sign, the tracer discards hits behind the origin.
 bool plane_hit(const object_node& line, const object_node& node, float& dist, vector& rel) {
-  const float denom = static_cast<float>(dot(node.plane_normal, line.vect1));
+  const float denom = static_cast<float>(dot(node.plane_normal, ray_direction(line)));
   if (std::fabs(denom) < 0.001) return false;
   const float t = static_cast<float>(
-      (static_cast<double>(node.surface_const) - dot(node.plane_normal, line.loc)) / denom);
+      (static_cast<double>(plane_const(node)) - dot(node.plane_normal, ray_origin(line))) / denom);
   dist = t;
   vector p;
   ray_point(p, line, t);
-  vec_sub(rel, p, node.loc);
+  vec_sub(rel, p, flat_origin(node));
   return true;
 }
 
 // Projections of rel on the two edges, in units of each edge's length.
 void edge_coordinates(const object_node& node, const vector& rel, float& u, float& w) {
-  u = static_cast<float>(dot(node.vect1, rel) / node.edge1_sq);
-  w = static_cast<float>(dot(node.vect2, rel) / node.edge2_sq);
+  u = static_cast<float>(dot(flat_v1(node), rel) / node.edge1_sq);
+  w = static_cast<float>(dot(flat_v2(node), rel) / node.edge2_sq);
 }
 
 void take_min_max(vector& lower, vector& upper, const vector& p) {
@@ -70,11 +70,11 @@ int16_t ring_intersect(const object_node& line, const object_node& node, float& 
   if (node.type != RING) fatal_error(6, 304);
   vector rel;
   if (!plane_hit(line, node, dist, rel)) return 0;
-  const float e1 = static_cast<float>(dot(node.vect1, rel));
-  const float e2 = static_cast<float>(dot(node.vect2, rel));
+  const float e1 = static_cast<float>(dot(flat_v1(node), rel));
+  const float e2 = static_cast<float>(dot(flat_v2(node), rel));
   const float r =
       static_cast<float>(std::sqrt(static_cast<double>(e1) * e1 + static_cast<double>(e2) * e2));
-  const bool inside = !(node.vect3.x > r) & (node.vect3.y >= r);
+  const bool inside = !(ring_inner_radius(node) > r) & (ring_outer_radius(node) >= r);
   return inside ? 1 : 0;
 }
 
@@ -85,12 +85,13 @@ void flat_normal(vector& out, const object_node& node, const vector&) {
 
 void parallelogram_extent(vector& lower, vector& upper, const object_node& node) {
   if (node.type != PARALLELOGRAM) fatal_error(6, 103);
+  const vector& corner = flat_origin(node);
   vector p1, p2, p3;
-  vec_add(p1, node.loc, node.vect1);
-  vec_add(p2, node.loc, node.vect2);
-  vec_add(p3, p2, node.vect1);
-  lower = node.loc;
-  upper = node.loc;
+  vec_add(p1, corner, flat_v1(node));
+  vec_add(p2, corner, flat_v2(node));
+  vec_add(p3, p2, flat_v1(node));
+  lower = corner;
+  upper = corner;
   take_min_max(lower, upper, p1);
   take_min_max(lower, upper, p2);
   take_min_max(lower, upper, p3);
@@ -98,11 +99,12 @@ void parallelogram_extent(vector& lower, vector& upper, const object_node& node)
 
 void triangle_extent(vector& lower, vector& upper, const object_node& node) {
   if (node.type != TRIANGLE) fatal_error(6, 104);
+  const vector& corner = flat_origin(node);
   vector p1, p2;
-  vec_add(p1, node.loc, node.vect1);
-  vec_add(p2, node.loc, node.vect2);
-  lower = node.loc;
-  upper = node.loc;
+  vec_add(p1, corner, flat_v1(node));
+  vec_add(p2, corner, flat_v2(node));
+  lower = corner;
+  upper = corner;
   take_min_max(lower, upper, p1);
   take_min_max(lower, upper, p2);
 }
@@ -110,36 +112,42 @@ void triangle_extent(vector& lower, vector& upper, const object_node& node) {
 void ring_extent(vector& lower, vector& upper, const object_node& node) {
   if (node.type != RING) fatal_error(6, 105);
   // The cube around the centre reaching the outer radius, whatever the plane.
-  vec_cube(lower, upper, node.loc, node.vect3.y);
+  vec_cube(lower, upper, flat_origin(node), ring_outer_radius(node));
 }
 
 void flat_surface_pos(const object_node& node, const vector& point, float& u, float& v) {
   if (!is_flat(node)) fatal_error(6, 701);
   vector p;
-  vec_sub(p, point, node.loc);
-  const float l1 = static_cast<float>(std::sqrt(dot(node.vect1, node.vect1)));
-  const float l2 = static_cast<float>(std::sqrt(dot(node.vect2, node.vect2)));
-  u = static_cast<float>(dot(node.vect1, p) / l1);
-  v = static_cast<float>(dot(node.vect2, p) / l2);
+  vec_sub(p, point, flat_origin(node));
+  const vector& v1 = flat_v1(node);
+  const vector& v2 = flat_v2(node);
+  const float l1 = static_cast<float>(std::sqrt(dot(v1, v1)));
+  const float l2 = static_cast<float>(std::sqrt(dot(v2, v2)));
+  u = static_cast<float>(dot(v1, p) / l1);
+  v = static_cast<float>(dot(v2, p) / l2);
 }
 
 void flat_prepare(object_node& node) {
   if (!is_flat(node)) fatal_error(6, 902);
   // Parallel or zero edges leave a zero normal, which no ray meets.
-  vec_cross(node.plane_normal, node.vect1, node.vect2);
+  const vector& v1 = flat_v1(node);
+  const vector& v2 = flat_v2(node);
+  vec_cross(node.plane_normal, v1, v2);
   vec_normalize(node.plane_normal);
-  node.surface_const = static_cast<float>(dot(node.plane_normal, node.loc));
-  node.edge1_sq = static_cast<float>(dot(node.vect1, node.vect1));
-  node.edge2_sq = static_cast<float>(dot(node.vect2, node.vect2));
+  plane_const(node) = static_cast<float>(dot(node.plane_normal, flat_origin(node)));
+  node.edge1_sq = static_cast<float>(dot(v1, v1));
+  node.edge2_sq = static_cast<float>(dot(v2, v2));
 }
 
 void flat_resize(object_node& node, const vector& scale) {
   if (!is_flat(node)) fatal_error(6, 1402);
   const float f = size_factor(scale);
-  vec_mul(node.vect1, node.vect1, scale);
-  vec_mul(node.vect2, node.vect2, scale);
-  vec_mul(node.loc, node.loc, scale);
+  vec_mul(flat_v1(node), flat_v1(node), scale);
+  vec_mul(flat_v2(node), flat_v2(node), scale);
+  vec_mul(flat_origin(node), flat_origin(node), scale);
   // A ring's radii have no direction; the other shapes hold zeros here.
-  node.vect3.x = static_cast<float>(static_cast<double>(node.vect3.x) * f);
-  node.vect3.y = static_cast<float>(static_cast<double>(node.vect3.y) * f);
+  float& inner = ring_inner_radius(node);
+  float& outer = ring_outer_radius(node);
+  inner = static_cast<float>(static_cast<double>(inner) * f);
+  outer = static_cast<float>(static_cast<double>(outer) * f);
 }

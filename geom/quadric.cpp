@@ -1,6 +1,6 @@
 // Every slot of the quadric surface A x^2 + B y^2 + C z^2 = D, held in its
-// own frame: centred at loc, with its y axis along DIR, cut off by the box
-// from lower to upper (relative to loc).
+// own frame: centred at quadric_origin, with its y axis along DIR, cut off by
+// the box from quadric_min to quadric_max (relative to the origin).
 #include <cmath>
 
 #include "core/fatal_error.h"
@@ -11,7 +11,8 @@ float to_float(double value) { return static_cast<float>(value); }
 
 // DIR exactly (0, 1, 0): the quadric's axes are the world axes.
 bool is_upright(const object_node& node) {
-  return node.vect1.x == 0.0f && node.vect1.y == 1.0f && node.vect1.z == 0.0f;
+  const vector& axis = quadric_axis(node);
+  return axis.x == 0.0f && axis.y == 1.0f && axis.z == 0.0f;
 }
 
 // Expresses a world vector in the quadric's frame: a turn about y that brings
@@ -51,8 +52,9 @@ vector point_along(const vector& o, const vector& d, float t) {
 }
 
 bool within_limits(const object_node& node, const vector& p) {
-  return node.lower.x <= p.x && p.x <= node.upper.x && node.lower.y <= p.y && p.y <= node.upper.y &&
-         node.lower.z <= p.z && p.z <= node.upper.z;
+  const vector& lo = quadric_min(node);
+  const vector& hi = quadric_max(node);
+  return lo.x <= p.x && p.x <= hi.x && lo.y <= p.y && p.y <= hi.y && lo.z <= p.z && p.z <= hi.z;
 }
 }  // namespace
 
@@ -61,15 +63,16 @@ int16_t quadratic_intersect(const object_node& line, const object_node& node, fl
   if (node.type != QUADRATIC) fatal_error(6, 312);
   vector o;
   vector d;
-  vec_sub(o, line.loc, node.loc);
-  vec_copy(d, line.vect1);
+  vec_sub(o, ray_origin(line), quadric_origin(node));
+  vec_copy(d, ray_direction(line));
   if (!is_upright(node)) {
-    turn_into_frame(node, line.vect1, d);
+    turn_into_frame(node, ray_direction(line), d);
     turn_into_frame(node, o, o);
   }
-  const double a = node.vect2.x, b = node.vect2.y, c = node.vect2.z;
+  const vector& abc = quadric_abc(node);
+  const double a = abc.x, b = abc.y, c = abc.z;
   const float k0 =
-      to_float(a * (static_cast<double>(o.x) * o.x) - node.scalar +
+      to_float(a * (static_cast<double>(o.x) * o.x) - quadric_d(node) +
                b * (static_cast<double>(o.y) * o.y) + c * (static_cast<double>(o.z) * o.z));
   const float k1 = to_float(((a * o.x) * d.x + (b * o.y) * d.y + (c * o.z) * d.z) * 2.0);
   const float k2 =
@@ -104,8 +107,9 @@ int16_t quadratic_intersect(const object_node& line, const object_node& node, fl
 void quadratic_normal(vector& out, const object_node& node, const vector& point) {
   if (node.type != QUADRATIC) fatal_error(6, 503);
   vector rel;
-  vec_sub(rel, point, node.loc);
-  const double a = node.vect2.x, b = node.vect2.y, c = node.vect2.z;
+  vec_sub(rel, point, quadric_origin(node));
+  const vector& abc = quadric_abc(node);
+  const double a = abc.x, b = abc.y, c = abc.z;
   if (is_upright(node)) {
     out.x = to_float(a * rel.x);
     out.y = to_float(b * rel.y);
@@ -120,21 +124,21 @@ void quadratic_normal(vector& out, const object_node& node, const vector& point)
 
 void quadratic_extent(vector& lower, vector& upper, const object_node& node) {
   if (node.type != QUADRATIC) fatal_error(6, 106);
-  vec_add(lower, node.lower, node.loc);
-  vec_add(upper, node.upper, node.loc);
+  vec_add(lower, quadric_min(node), quadric_origin(node));
+  vec_add(upper, quadric_max(node), quadric_origin(node));
 }
 
 void quadratic_surface_pos(const object_node& node, const vector& point, float& u, float& v) {
   // The pattern lies in the world's x-y plane whatever DIR is.
   vector rel;
-  vec_sub(rel, point, node.loc);
+  vec_sub(rel, point, quadric_origin(node));
   u = rel.x;
   v = rel.y;
 }
 
 void quadratic_prepare(object_node& node) {
   if (node.type != QUADRATIC) fatal_error(6, 903);
-  vector& dir = node.vect1;
+  vector& dir = quadric_axis(node);
   vec_normalize(dir);
   if (dir.x == 0.0f && dir.y == 0.0f && dir.z == 0.0f) dir = {0.0f, 1.0f, 0.0f};
   const double dx = dir.x, dy = dir.y, dz = dir.z;
@@ -165,7 +169,7 @@ void quadratic_prepare(object_node& node) {
 void quadratic_resize(object_node& node, const vector& scale) {
   if (node.type != QUADRATIC) fatal_error(6, 1403);
   // Position and limits scale; the coefficients keep the surface's shape.
-  vec_mul(node.upper, node.upper, scale);
-  vec_mul(node.lower, node.lower, scale);
-  vec_mul(node.loc, node.loc, scale);
+  vec_mul(quadric_max(node), quadric_max(node), scale);
+  vec_mul(quadric_min(node), quadric_min(node), scale);
+  vec_mul(quadric_origin(node), quadric_origin(node), scale);
 }

@@ -1,4 +1,5 @@
-// Every slot of the sphere; intersect, normal and extent also serve a LAMP.
+// Every slot of the sphere; intersect, normal and extent also serve a LAMP,
+// whose position and RADIUS sit where a sphere keeps its centre and radius.
 #include <cmath>
 
 #include "core/fatal_error.h"
@@ -11,12 +12,12 @@ bool is_sphere_or_lamp(const object_node& node) { return node.type == SPHERE || 
 int16_t sphere_intersect(const object_node& line, const object_node& node, float& dist) {
   if (line.type != LINE) fatal_error(6, 309);
   if (!is_sphere_or_lamp(node)) fatal_error(6, 310);
-  const vector& o = line.loc;
-  const vector& d = line.vect1;
+  const vector& o = ray_origin(line);
+  const vector& d = ray_direction(line);
 
   vector v;
-  vec_sub(v, node.loc, o);
-  const float k0 = static_cast<float>(dot(v, v) - node.surface_const);
+  vec_sub(v, sphere_centre(node), o);
+  const float k0 = static_cast<float>(dot(v, v) - sphere_radius_sq(node));
   const float k1 = static_cast<float>(dot(d, v) * -2.0);
   const float k2 = static_cast<float>(dot(d, d));
   // A ray without length (or one whose squared length vanishes in float)
@@ -36,21 +37,21 @@ int16_t sphere_intersect(const object_node& line, const object_node& node, float
 
 void sphere_normal(vector& out, const object_node& node, const vector& point) {
   if (!is_sphere_or_lamp(node)) fatal_error(6, 501);
-  vec_sub(out, point, node.loc);
+  vec_sub(out, point, sphere_centre(node));
   vec_normalize(out);
 }
 
 void sphere_extent(vector& lower, vector& upper, const object_node& node) {
   if (!is_sphere_or_lamp(node)) fatal_error(6, 102);
-  vec_cube(lower, upper, node.loc, node.vect1.x);
+  vec_cube(lower, upper, sphere_centre(node), sphere_radius(node));
 }
 
 void sphere_surface_pos(const object_node& node, const vector& point, float& u, float& v) {
   if (node.type != SPHERE) fatal_error(6, 702);
   vector rel;
-  vec_sub(rel, point, node.loc);
+  vec_sub(rel, point, sphere_centre(node));
   if (rel.x == 0.0f && rel.y == 0.0f && rel.z == 0.0f) fatal_error(6, 703);
-  const double r = node.vect1.x;
+  const double r = sphere_radius(node);
   // Longitude measured from +y towards +x, and arc distance from the +z pole.
   u = static_cast<float>(r * std::atan2(static_cast<double>(rel.x), static_cast<double>(rel.y)));
   const double around =
@@ -60,12 +61,13 @@ void sphere_surface_pos(const object_node& node, const vector& point, float& u, 
 
 void sphere_prepare(object_node& node) {
   if (node.type != SPHERE) fatal_error(6, 901);
-  node.surface_const = static_cast<float>(static_cast<double>(node.vect1.x) * node.vect1.x);
+  const double r = sphere_radius(node);
+  sphere_radius_sq(node) = static_cast<float>(r * r);
 }
 
 void sphere_resize(object_node& node, const vector& scale) {
   if (node.type != SPHERE) fatal_error(6, 1401);
   const float f = size_factor(scale);
-  vec_mul(node.loc, node.loc, scale);
-  node.vect1.x = static_cast<float>(static_cast<double>(node.vect1.x) * f);
+  vec_mul(sphere_centre(node), sphere_centre(node), scale);
+  sphere_radius(node) = static_cast<float>(static_cast<double>(sphere_radius(node)) * f);
 }

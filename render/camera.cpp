@@ -14,12 +14,12 @@ void setup_observer() {
   object_node* const observer = world.observer;
   if (observer == nullptr) fatal_error(10, 1);
 
-  vector& direction = observer->vect1;
+  vector& direction = observer_direction(*observer);
   vec_normalize(direction);
   // Eye at the point looked at: no viewing direction.
   if (is_zero(direction)) fatal_error(1, 2);
 
-  vec_copy(world.cam_vertical, observer->vect2);
+  vec_copy(world.cam_vertical, observer_up(*observer));
   vec_cross(world.cam_horizontal, world.cam_vertical, direction);
   // UP along the viewing direction (or zero) leaves no horizontal.
   if (is_zero(world.cam_horizontal)) fatal_error(1, 2);

@@ -49,17 +49,17 @@ void read_object_list(common_values& values, int unknown_code,
   read_parameter_list({unknown_code, &values.cinfo, object_parameters(values, own)});
 }
 
-object_node* make_object(int16_t type, const common_values& values, const vector& vect1,
-                         const vector& vect2, const vector& vect3, const vector& upper,
-                         const vector& lower, double scalar) {
-  object_node* node = create_object(type, values.position, vect1, vect2, vect3, &values.cinfo,
-                                    values.pattern, values.remove, values.name, upper, lower,
-                                    scalar, values.xmult, values.ymult);
+constexpr vector zero{0.0f, 0.0f, 0.0f};
+
+// A counted object of the type with the common values and every field of
+// its own zero; the caller fills those through the type's accessors.
+object_node* make_object(int16_t type, const common_values& values) {
+  object_node* node = create_object(type, values.position, zero, zero, zero, &values.cinfo,
+                                    values.pattern, values.remove, values.name, zero, zero,
+                                    0.0, values.xmult, values.ymult);
   ++world.object_count;
   return node;
 }
-
-constexpr vector zero{0.0f, 0.0f, 0.0f};
 
 // PARALLELOGRAM and TRIANGLE differ only in their type and codes.
 object_node* parse_flat_corner_object(int16_t type, int undefined_code, int missing_code) {
@@ -74,7 +74,10 @@ object_node* parse_flat_corner_object(int16_t type, int undefined_code, int miss
                        vector_parameter({"V2", "VECT2"}, v2, &has_v2),
                    });
   if (!values.has_position || !has_v1 || !has_v2) fatal_error(2, missing_code);
-  return make_object(type, values, v1, v2, zero, zero, zero, 0.0);
+  object_node* node = make_object(type, values);
+  flat_v1(*node) = v1;
+  flat_v2(*node) = v2;
+  return node;
 }
 
 }  // namespace
@@ -85,8 +88,9 @@ object_node* parse_sphere() {
   bool has_radius = false;
   read_object_list(values, 211, {nonneg_parameter("RADIUS", radius, &has_radius)});
   if (!values.has_position || !has_radius) fatal_error(2, 212);
-  const vector vect1{radius, 0.0f, 0.0f};
-  return make_object(SPHERE, values, vect1, zero, zero, zero, zero, 0.0);
+  object_node* node = make_object(SPHERE, values);
+  sphere_radius(*node) = radius;
+  return node;
 }
 
 object_node* parse_parallelogram() { return parse_flat_corner_object(PARALLELOGRAM, 227, 228); }
@@ -113,10 +117,14 @@ object_node* parse_ring() {
   if (!values.has_position || !has_v1 || !has_v2 || !has_inner || !has_outer) {
     fatal_error(2, 225);
   }
-  const vector radii{inner, outer, 0.0f};
   vec_normalize(v1);
   vec_normalize(v2);
-  return make_object(RING, values, v1, v2, radii, zero, zero, 0.0);
+  object_node* node = make_object(RING, values);
+  flat_v1(*node) = v1;
+  flat_v2(*node) = v2;
+  ring_inner_radius(*node) = inner;
+  ring_outer_radius(*node) = outer;
+  return node;
 }
 
 object_node* parse_quadratic() {
@@ -142,8 +150,13 @@ object_node* parse_quadratic() {
                        vector_parameter({"DIR"}, dir),
                    });
   if (!values.has_position || !has_a || !has_b || !has_c || !has_d) fatal_error(2, 231);
-  const vector coefficients{a, b, c};
-  return make_object(QUADRATIC, values, dir, coefficients, zero, upper, lower, d);
+  object_node* node = make_object(QUADRATIC, values);
+  quadric_axis(*node) = dir;
+  quadric_abc(*node) = {a, b, c};
+  quadric_d(*node) = d;
+  quadric_min(*node) = lower;
+  quadric_max(*node) = upper;
+  return node;
 }
 
 pattern_record* read_pattern_ref() {

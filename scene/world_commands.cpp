@@ -175,9 +175,10 @@ bool parse_lamp() {
                        }});
   if (!has_position || !has_radius || !has_dist) return false;
   cinfo.diff = {63, 63, 63};
-  const vector vect1{radius, dist, 0.0f};
-  object_node* lamp = create_object(LAMP, position, vect1, zero, zero, &cinfo, nullptr, nullptr,
+  object_node* lamp = create_object(LAMP, position, zero, zero, zero, &cinfo, nullptr, nullptr,
                                     nullptr, zero, zero, 0.0, 0.0, 0.0);
+  lamp_radius(*lamp) = radius;
+  lamp_dist(*lamp) = dist;
   link_lamp(lamp);
   ++world.lamp_count;
   return true;
@@ -198,8 +199,11 @@ void parse_observer() {
   vector direction;
   vec_sub(direction, lookat, eye);
   if (!has_eye || !has_lookat) fatal_error(2, 217);
-  world.observer = create_object(OBSERVER, eye, direction, up, zero, nullptr, nullptr, nullptr,
-                                 nullptr, zero, zero, 0.0, 0.0, 0.0);
+  object_node* observer = create_object(OBSERVER, eye, zero, zero, zero, nullptr, nullptr,
+                                        nullptr, nullptr, zero, zero, 0.0, 0.0, 0.0);
+  observer_direction(*observer) = direction;
+  observer_up(*observer) = up;
+  world.observer = observer;
 }
 
 void parse_sky() {
