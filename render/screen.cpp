@@ -36,9 +36,9 @@ void trace_screen(tracer_context& context) {
     const float v = static_cast<float>(static_cast<double>(world.half_height - y) / world.focal_length);
     for (int x = 0; x < width; ++x) {
       const float h = static_cast<float>(static_cast<double>(world.half_width - x) / horizontal_step);
-      ray.loc = observer.loc;
-      ray.vect1 = observer.vect1;
-      vec_madd(ray.vect1, h, world.cam_horizontal, v, world.cam_vertical);
+      ray_origin(ray) = observer_eye(observer);
+      ray_direction(ray) = observer_direction(observer);
+      vec_madd(ray_direction(ray), h, world.cam_horizontal, v, world.cam_vertical);
       ray.inside = 0;
       ray.depth = 0;
       color_triple color;

@@ -40,7 +40,7 @@ void add_share(color_triple& out, const color_triple& share, const color_triple&
 // A ray continuing the given one from a point on a surface.
 object_node secondary_ray(const object_node& ray, const vector& point) {
   object_node next = make_ray();
-  next.loc = point;
+  ray_origin(next) = point;
   next.depth = static_cast<int16_t>(ray.depth + 1);
   return next;
 }
@@ -61,13 +61,13 @@ void add_diffuse(color_triple& out, const color_info& attributes, const vector& 
                  double root_len2) {
   const float cs = static_cast<float>(dot(n, l));
   if (!(cs > 0.0f)) return;
-  const float k = static_cast<float>(static_cast<double>(lamp.vect1.y) * cs / root_len2);
-  const color_triple& lamp_color = lamp.cinfo.amb;
+  const float k = static_cast<float>(static_cast<double>(lamp_dist(lamp)) * cs / root_len2);
+  const color_triple& color = lamp_color(lamp);
   const color_triple& diff = attributes.diff;
-  add_term(out.red, trunc_to_int16(static_cast<double>(lamp_color.red) * filter.x * k * diff.red / 63.0));
+  add_term(out.red, trunc_to_int16(static_cast<double>(color.red) * filter.x * k * diff.red / 63.0));
   add_term(out.green,
-           trunc_to_int16(static_cast<double>(lamp_color.green) * filter.y * k * diff.green / 63.0));
-  add_term(out.blue, trunc_to_int16(static_cast<double>(lamp_color.blue) * filter.z * k * diff.blue / 63.0));
+           trunc_to_int16(static_cast<double>(color.green) * filter.y * k * diff.green / 63.0));
+  add_term(out.blue, trunc_to_int16(static_cast<double>(color.blue) * filter.z * k * diff.blue / 63.0));
 }
 
 // The highlight takes the lamp's colour; to_lamp is negated in place.
@@ -77,15 +77,15 @@ void add_highlight(color_triple& out, const color_info& attributes, const vector
   vec_negate(to_lamp, to_lamp);
   vector r;
   vec_reflect(r, to_lamp, n);
-  const float h = static_cast<float>(-dot(ray.vect1, r));
+  const float h = static_cast<float>(-dot(ray_direction(ray), r));
   if (!(h > 0.0f)) return;
   float k = static_cast<float>(std::pow(static_cast<double>(h), static_cast<double>(attributes.sreflect)) *
-                               lamp.vect1.y / root_len2);
+                               lamp_dist(lamp) / root_len2);
   k = static_cast<float>(attributes.reflect / 63.0 * k);
-  const color_triple& lamp_color = lamp.cinfo.amb;
-  add_term(out.red, trunc_to_int16(static_cast<double>(k) * filter.x * lamp_color.red));
-  add_term(out.green, trunc_to_int16(static_cast<double>(k) * filter.y * lamp_color.green));
-  add_term(out.blue, trunc_to_int16(static_cast<double>(k) * filter.z * lamp_color.blue));
+  const color_triple& color = lamp_color(lamp);
+  add_term(out.red, trunc_to_int16(static_cast<double>(k) * filter.x * color.red));
+  add_term(out.green, trunc_to_int16(static_cast<double>(k) * filter.y * color.green));
+  add_term(out.blue, trunc_to_int16(static_cast<double>(k) * filter.z * color.blue));
 }
 
 }  // namespace
@@ -97,14 +97,15 @@ void add_ambient(color_triple& out, const color_info& attributes) {
 void add_lamps(tracer_context& context, color_triple& out, const color_info& attributes,
                const vector& normal, const vector& point, const object_node& ray) {
   object_node s = make_ray();
-  s.loc = point;
+  ray_origin(s) = point;
+  vector& to_lamp = ray_direction(s);
   const bool lit_diffuse =
       attributes.diff.red > 0 || attributes.diff.green > 0 || attributes.diff.blue > 0;
   const bool highlight = attributes.sreflect > 0.0f;
 
   for (const object_node* lamp = world.lamps; lamp != nullptr; lamp = lamp->next) {
     if (lamp->type != LAMP) fatal_error(6, 601);
-    vec_sub(s.vect1, lamp->loc, point);
+    vec_sub(to_lamp, lamp_position(*lamp), point);
     vector filter{1.0f, 1.0f, 1.0f};
     if (world.shadows == 1) {
       float distance = 0.0f;
@@ -114,11 +115,11 @@ void add_lamps(tracer_context& context, color_triple& out, const color_info& att
       if (blocked) continue;
     }
 
-    const float len2 = static_cast<float>(dot(s.vect1, s.vect1));
+    const float len2 = static_cast<float>(dot(to_lamp, to_lamp));
     const double root_len2 = std::sqrt(static_cast<double>(len2));
-    vec_normalize(s.vect1);
-    if (lit_diffuse) add_diffuse(out, attributes, normal, s.vect1, *lamp, filter, root_len2);
-    if (highlight) add_highlight(out, attributes, normal, s.vect1, *lamp, filter, ray, root_len2);
+    vec_normalize(to_lamp);
+    if (lit_diffuse) add_diffuse(out, attributes, normal, to_lamp, *lamp, filter, root_len2);
+    if (highlight) add_highlight(out, attributes, normal, to_lamp, *lamp, filter, ray, root_len2);
   }
 }
 
@@ -147,13 +148,13 @@ void add_transmitted(tracer_context& context, color_triple& out, const color_inf
   // The part of the direction along the normal stays, the part across it is
   // multiplied by ratio; no total internal reflection.
   vector dn;
-  vec_negate(dn, ray.vect1);
+  vec_negate(dn, ray_direction(ray));
   const float c1 = static_cast<float>(dot(normal, dn));
   vector across{0.0f, 0.0f, 0.0f};
   vec_madd(across, -c1, normal, 1.0, dn);
   vec_scale(across, 1.0 - ratio);
-  vec_add(t.vect1, ray.vect1, across);
-  vec_normalize(t.vect1);
+  vec_add(ray_direction(t), ray_direction(ray), across);
+  vec_normalize(ray_direction(t));
   t.inside = leaving ? 0 : 1;
 
   const color_triple seen = trace_secondary(context, t, w_in, attributes.trans);
@@ -182,7 +183,7 @@ void add_reflected(tracer_context& context, color_triple& out, const color_info&
   if (below_threshold(attributes.mirror)) return;
 
   object_node r = secondary_ray(ray, point);
-  vec_reflect(r.vect1, ray.vect1, normal);
+  vec_reflect(ray_direction(r), ray_direction(ray), normal);
   r.inside = ray.inside;
 
   add_share(out, attributes.mirror, trace_secondary(context, r, w_in, attributes.mirror));
@@ -210,7 +211,7 @@ void add_sky(tracer_context& context, const object_node& ray, color_triple& out)
   if (sky == nullptr) return;
   if (sky->type != SKY) fatal_error(6, 606);
 
-  const vector& d = ray.vect1;
+  const vector& d = ray_direction(ray);
   const double xx = static_cast<double>(d.x) * d.x;
   const double yy = static_cast<double>(d.y) * d.y;
   const double zz = static_cast<double>(d.z) * d.z;

@@ -127,7 +127,7 @@ int16_t trace_ray(tracer_context& context, const object_node& ray, color_triple&
     vector n;
     object_ops[hit->type].normal(n, *hit, point);
     // Face the normal towards the side the ray came from.
-    if (dot(ray.vect1, n) > 0.0) vec_negate(n, n);
+    if (dot(ray_direction(ray), n) > 0.0) vec_negate(n, n);
 
     color_info attributes;
     match_pattern(context, *hit, hit->pattern, point, &attributes, hit->xmult, hit->ymult);
