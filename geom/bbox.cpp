@@ -1,8 +1,9 @@
 // Every slot of the bounding group.
+#include "geom/bbox.h"
+
 #include <cmath>
 
 #include "core/fatal_error.h"
-#include "geom/object_ops.h"
 
 namespace {
 // The part of the ray inside the slab of one axis, as an entry and exit t.

@@ -1,5 +1,6 @@
+#include "geom/fillers.h"
+
 #include "core/fatal_error.h"
-#include "geom/object_ops.h"
 
 // A slot that a type does not have: reaching it is an internal fault.
 int16_t illegal_operation(const object_node&, const object_node&, float&) { fatal_error(6, 9999); }

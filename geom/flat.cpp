@@ -1,8 +1,10 @@
 // Every slot of the flat shapes: parallelogram, triangle and ring.
+#include "geom/flat.h"
+
 #include <cmath>
 
 #include "core/fatal_error.h"
-#include "geom/object_ops.h"
+#include "geom/placement.h"
 
 namespace {
 bool is_flat(const object_node& node) {

@@ -1,38 +1,85 @@
 #include "geom/object_ops.h"
 
+#include "geom/bbox.h"
+#include "geom/flat.h"
+#include "geom/placement.h"
+#include "geom/quadric.h"
+#include "geom/sphere.h"
+
+// Adding a shape type takes:
+//   core/object_node.h       its type number, and accessors for the fields it
+//                            uses, written into the field table there;
+//   geom/<shape>.h, .cpp     its slot routines, each checking the node's type;
+//   its row below;
+//   scene/objects.cpp        the command that reads it, listed among the
+//                            object commands in scene/world_commands.cpp;
+//   docs/scene-language.md   the command, and the shape in docs/architecture.md.
 namespace {
-// Rows for the types that have no geometry: none, LINE, OBSERVER, 7, SKY.
-constexpr object_ops_row no_geometry = {
-    illegal_operation, illegal_operation, illegal_operation, illegal_operation,
-    no_prepare,        illegal_operation, illegal_operation,
-};
+
+constexpr std::array<object_ops_row, OBJECT_TYPE_COUNT> make_rows() {
+  // LINE, OBSERVER, SKY and the unused numbers have no geometry: fillers only.
+  std::array<object_ops_row, OBJECT_TYPE_COUNT> rows{};
+  rows[SPHERE] = {
+      .intersect = sphere_intersect,
+      .normal = sphere_normal,
+      .extent = sphere_extent,
+      .surface_pos = sphere_surface_pos,
+      .prepare = sphere_prepare,
+      .offset = object_offset,
+      .resize = sphere_resize,
+  };
+  rows[PARALLELOGRAM] = {
+      .intersect = parallelogram_intersect,
+      .normal = flat_normal,
+      .extent = parallelogram_extent,
+      .surface_pos = flat_surface_pos,
+      .prepare = flat_prepare,
+      .offset = object_offset,
+      .resize = flat_resize,
+  };
+  rows[TRIANGLE] = {
+      .intersect = triangle_intersect,
+      .normal = flat_normal,
+      .extent = triangle_extent,
+      .surface_pos = flat_surface_pos,
+      .prepare = flat_prepare,
+      .offset = object_offset,
+      .resize = flat_resize,
+  };
+  rows[RING] = {
+      .intersect = ring_intersect,
+      .normal = flat_normal,
+      .extent = ring_extent,
+      .surface_pos = flat_surface_pos,
+      .prepare = flat_prepare,
+      .offset = object_offset,
+      .resize = flat_resize,
+  };
+  rows[QUADRATIC] = {
+      .intersect = quadratic_intersect,
+      .normal = quadratic_normal,
+      .extent = quadratic_extent,
+      .surface_pos = quadratic_surface_pos,
+      .prepare = quadratic_prepare,
+      .offset = object_offset,
+      .resize = quadratic_resize,
+  };
+  // A group's bounds come from its children; moving or scaling it is a no-op.
+  rows[BBOX] = {
+      .intersect = bbox_intersect,
+      .extent = bbox_extent,
+      .offset = bbox_offset,
+      .resize = bbox_resize,
+  };
+  // A lamp has a sphere's position and radius, but no surface of its own.
+  rows[LAMP] = {
+      .intersect = sphere_intersect,
+      .normal = sphere_normal,
+      .extent = sphere_extent,
+  };
+  return rows;
+}
+
 }  // namespace
 
-const object_ops_row object_ops[OBJECT_TYPE_COUNT] = {
-    /* 0 none */ no_geometry,
-    /* 1 LINE */ no_geometry,
-    /* 2 SPHERE */
-    {sphere_intersect, sphere_normal, sphere_extent, sphere_surface_pos, sphere_prepare,
-     object_offset, sphere_resize},
-    /* 3 PARALLELOGRAM */
-    {parallelogram_intersect, flat_normal, parallelogram_extent, flat_surface_pos,
-     flat_prepare, object_offset, flat_resize},
-    /* 4 TRIANGLE */
-    {triangle_intersect, flat_normal, triangle_extent, flat_surface_pos, flat_prepare,
-     object_offset, flat_resize},
-    /* 5 LAMP */
-    {sphere_intersect, sphere_normal, sphere_extent, illegal_operation, no_prepare,
-     illegal_operation, illegal_operation},
-    /* 6 OBSERVER */ no_geometry,
-    /* 7 */ no_geometry,
-    /* 8 SKY */ no_geometry,
-    /* 9 BBOX */
-    {bbox_intersect, illegal_operation, bbox_extent, illegal_operation, no_prepare,
-     bbox_offset, bbox_resize},
-    /* 10 RING */
-    {ring_intersect, flat_normal, ring_extent, flat_surface_pos, flat_prepare,
-     object_offset, flat_resize},
-    /* 11 QUADRATIC */
-    {quadratic_intersect, quadratic_normal, quadratic_extent, quadratic_surface_pos,
-     quadratic_prepare, object_offset, quadratic_resize},
-};
+constinit const std::array<object_ops_row, OBJECT_TYPE_COUNT> object_ops = make_rows();

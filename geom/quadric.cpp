@@ -1,10 +1,11 @@
 // Every slot of the quadric surface A x^2 + B y^2 + C z^2 = D, held in its
 // own frame: centred at quadric_origin, with its y axis along DIR, cut off by
 // the box from quadric_min to quadric_max (relative to the origin).
+#include "geom/quadric.h"
+
 #include <cmath>
 
 #include "core/fatal_error.h"
-#include "geom/object_ops.h"
 
 namespace {
 float to_float(double value) { return static_cast<float>(value); }

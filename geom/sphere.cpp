@@ -1,9 +1,11 @@
 // Every slot of the sphere; intersect, normal and extent also serve a LAMP,
 // whose position and RADIUS sit where a sphere keeps its centre and radius.
+#include "geom/sphere.h"
+
 #include <cmath>
 
 #include "core/fatal_error.h"
-#include "geom/object_ops.h"
+#include "geom/placement.h"
 
 namespace {
 bool is_sphere_or_lamp(const object_node& node) { return node.type == SPHERE || node.type == LAMP; }

@@ -1,7 +1,12 @@
 #pragma once
 // Object nodes built directly, as the scene commands would leave them.
 #include "core/object_node.h"
+#include "geom/bbox.h"
+#include "geom/flat.h"
 #include "geom/object_ops.h"
+#include "geom/placement.h"
+#include "geom/quadric.h"
+#include "geom/sphere.h"
 
 namespace shapes {
 

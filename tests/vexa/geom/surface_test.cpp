@@ -175,6 +175,18 @@ TEST(Placement, Faults) {
   EXPECT_EQ(fatal_code([&] { object_ops[LAMP].resize(lamp, v); }), 9999);
 }
 
+TEST(Placement, EveryShapeRowMovesItsObject) {
+  // INSTANCE_OF moves copies through the table: each visible type's row must
+  // take it, whatever the type.
+  for (const int16_t type : {SPHERE, PARALLELOGRAM, TRIANGLE, RING, QUADRATIC}) {
+    SCOPED_TRACE(type);
+    object_node n = node_of(type);
+    n.loc = {1, 2, 3};
+    EXPECT_EQ(fatal_code([&] { object_ops[type].offset(n, {1, -2, 0.5f}); }), 0);
+    expect_vector(n.loc, {2, 0, 3.5f});
+  }
+}
+
 TEST(Placement, GroupIgnoresMovesAndScales) {
   object_node b = bbox({-1, -1, -1}, {1, 1, 1});
   bbox_offset(b, {5, 5, 5});
