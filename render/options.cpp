@@ -3,6 +3,7 @@
 #include <getopt.h>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -47,8 +48,15 @@ options_result usage_error() {
 }  // namespace
 
 options_result parse_options(int argc, char** argv, run_options& options) {
+  // getopt names the bad option on stderr after argv[0]: a copy says "vexa"
+  // there, whatever path the program was started by.
+  static char program_name[] = "vexa";
+  std::vector<char*> arguments(argv, argv + argc);
+  arguments.push_back(nullptr);
+  if (argc > 0) arguments[0] = program_name;
+  argv = arguments.data();
   optind = 1;  // callers (tests) may parse more than once
-  opterr = 1;  // getopt names the bad option on stderr
+  opterr = 1;
   for (;;) {
     const int id = getopt_long(argc, argv, "hVp:q", LONG_OPTIONS, nullptr);
     if (id == -1) break;
