@@ -2,8 +2,9 @@
 # ones without recommended extras. Sourced, not run.
 
 BUILD_PACKAGES=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev libpng-dev libsdl2-dev)
-# The tests also render the man pages and build the Debian package.
-TEST_PACKAGES=(man-db dpkg-dev)
+# The tests also render the man pages and build the Debian package (whose
+# dependencies dpkg-shlibdeps works out, with file telling binaries apart).
+TEST_PACKAGES=(man-db dpkg-dev file)
 
 ensure_packages() {
   local missing=() package
