@@ -1,7 +1,6 @@
 // vexa's command line: argument sets and what each run leaves behind
 // (standard output, standard error, exit status, files), and the PNG copy.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +9,7 @@
 
 #include "render/options.h"
 #include "render/png_picture.h"
+#include "tests/vexa/support/png_read.h"
 #include "tests/vexa/support/support.h"
 
 namespace {
@@ -37,27 +37,6 @@ std::string without_progress_lines(const std::string& text) {
     start = end;
   }
   return out;
-}
-
-// The decoded pixels of an 8-bit RGB PNG, empty when it cannot be read.
-struct decoded_png {
-  unsigned width = 0;
-  unsigned height = 0;
-  std::vector<uint8_t> rgb;
-};
-
-decoded_png read_png(const std::string& path) {
-  decoded_png result;
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return result;
-  image.format = PNG_FORMAT_RGB;
-  std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return result;
-  result.width = image.width;
-  result.height = image.height;
-  result.rgb = std::move(pixels);
-  return result;
 }
 
 struct argument_case {
