@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/object_node.h"
+#include "core/search_scratch.h"
 #include "core/vector.h"
 
 struct tracer_counters {
@@ -21,6 +22,9 @@ struct tracer_counters {
 
 tracer_counters& operator+=(tracer_counters& sum, const tracer_counters& part);
 
+// The bounding hierarchies of the world's lists (shade/list_hierarchy.h).
+struct search_index;
+
 struct tracer_context {
   // Search state of find_nearest.
   object_node* nearest_hit = nullptr;
@@ -29,6 +33,11 @@ struct tracer_context {
   // searches so that a search allocates nothing once the deepest nesting
   // has been seen.
   std::vector<object_node*> pending;
+  // The hierarchies searches go through, shared and read-only; null for the
+  // plain walk everywhere.
+  const search_index* index = nullptr;
+  // Working space of the accelerated search, this tracer's own.
+  search_scratch search;
 
   // Where the last ray coming from outside was transmitted into an object.
   vector entry_point{0.0f, 0.0f, 0.0f};

@@ -18,6 +18,7 @@
 #include "render/statistics.h"
 #include "scene/lexer.h"
 #include "scene/world_commands.h"
+#include "shade/list_hierarchy.h"
 
 namespace {
 
@@ -38,6 +39,9 @@ bool run(std::FILE* scene, const run_options& options) {
   parse_world();
   bound_tree(world.tree);
   prepare_tree(world.tree);
+  // Built after preparation, which its bounds read; only read from here on.
+  search_index index;
+  if (options.accelerate) index = build_search_index(world.tree);
   std::fclose(scene);
   std::printf("  >>>> Image size:  %d wide  by  %d tall\n", world.width, world.height);
   std::fputs("\nStandard In has been closed\n", stdout);
@@ -49,6 +53,7 @@ bool run(std::FILE* scene, const run_options& options) {
   open_output();
   std::fputs("Begin screen trace\n", stdout);
   tracer_context context;
+  if (options.accelerate) context.index = &index;
   trace_screen(context);
   std::fputs("Screen trace complete\n", stdout);
   close_output();

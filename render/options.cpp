@@ -19,6 +19,8 @@ constexpr const char* HELP_TEXT =
     "Options:\n"
     "  -p, --png FILE      also save the picture as a true-colour PNG\n"
     "  -q, --quiet         leave out the per-scanline progress lines\n"
+    "      --no-accel      test every object of every list the search enters,\n"
+    "                      without bounding hierarchies (same picture, slower)\n"
     "  -h, --help          show this help and exit\n"
     "  -V, --version       show the version and exit\n"
     "\n"
@@ -30,6 +32,7 @@ enum option_id : int {
   OPT_VERSION = 'V',
   OPT_PNG = 'p',
   OPT_QUIET = 'q',
+  OPT_NO_ACCEL = 256,
 };
 
 const option LONG_OPTIONS[] = {
@@ -37,6 +40,7 @@ const option LONG_OPTIONS[] = {
     {"version", no_argument, nullptr, OPT_VERSION},
     {"png", required_argument, nullptr, OPT_PNG},
     {"quiet", no_argument, nullptr, OPT_QUIET},
+    {"no-accel", no_argument, nullptr, OPT_NO_ACCEL},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -76,6 +80,9 @@ options_result parse_options(int argc, char** argv, run_options& options) {
         break;
       case OPT_QUIET:
         options.quiet = true;
+        break;
+      case OPT_NO_ACCEL:
+        options.accelerate = false;
         break;
       default:
         return usage_error();

@@ -7,6 +7,9 @@ struct run_options {
   std::string scene_path;  // empty: standard input
   std::string png_path;    // empty: no PNG copy of the picture
   bool quiet = false;      // no "Scanline #" progress lines
+  // Search long lists through bounding hierarchies; --no-accel walks every
+  // member, the reference the accelerated search must match.
+  bool accelerate = true;
 };
 
 enum class options_result {

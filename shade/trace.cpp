@@ -7,7 +7,9 @@
 #include "core/world.h"
 #include "geom/object_ops.h"
 #include "shade/pattern_eval.h"
+#include "shade/accelerated_walk.h"
 #include "shade/shading.h"
+#include "shade/shadow_filter.h"
 
 namespace {
 
@@ -15,16 +17,6 @@ constexpr float FAR_AWAY = 3.0e30f;
 constexpr double MIN_DISTANCE = 0.001;
 constexpr float LAMP_DISTANCE = 1.0f;
 constexpr int16_t MAX_COMPONENT = 63;
-
-bool is_opaque(const color_triple& trans) {
-  return trans.red < world.color_threshold && trans.green < world.color_threshold &&
-         trans.blue < world.color_threshold;
-}
-
-float filter_factor(float filter, int16_t trans) {
-  const double q = trans / 63.0;
-  return static_cast<float>(filter * (q * q));
-}
 
 // Brings an over-bright colour back into range without changing its hue.
 void scale_down(color_triple& c) {
@@ -49,6 +41,12 @@ object_node* find_nearest(tracer_context& context, object_node* list, const obje
     context.nearest_hit = nullptr;
     context.shadow_stop = 0;
     pending.clear();  // whatever a search cut short by a fatal error left
+    const search_index* index = context.index;
+    if (index != nullptr && index->tree == list && index->has_hierarchy) {
+      const search_ray bounds_ray = make_search_ray(ray);
+      if (bounds_ray.usable)
+        return accelerated_find_nearest(context, *index, bounds_ray, ray, nearest, shadow, filter);
+    }
   }
   const std::size_t base = pending.size();
 
@@ -92,11 +90,7 @@ object_node* find_nearest(tracer_context& context, object_node* list, const obje
           context.nearest_hit = node;
           break;
         }
-        if (filter != nullptr) {
-          filter->x = filter_factor(filter->x, trans.red);
-          filter->y = filter_factor(filter->y, trans.green);
-          filter->z = filter_factor(filter->z, trans.blue);
-        }
+        if (filter != nullptr) filter_through(*filter, trans);
       }
     } else if (nearest > d) {
       nearest = d;

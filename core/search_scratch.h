@@ -1,0 +1,24 @@
+#pragma once
+// Working space of one accelerated nearest-hit search. Each tracer owns one;
+// the buffers keep their size between searches, so a search allocates
+// nothing once the largest candidate set and deepest nesting have been seen.
+#include <cstdint>
+#include <vector>
+
+// One list being walked: its record in the search index, and either the
+// range of its sorted candidates in the candidate buffer or (for a list walked
+// plainly) its positions up to end.
+struct search_frame {
+  uint32_t list;
+  uint32_t begin;
+  uint32_t cursor;
+  uint32_t end;
+  uint32_t current;   // position in the list of the member being handled
+  bool every_member;  // cursor and end are list positions, not buffer indices
+};
+
+struct search_scratch {
+  std::vector<uint32_t> candidates;   // list positions, per open frame
+  std::vector<uint32_t> node_stack;   // hierarchy nodes still to visit
+  std::vector<search_frame> frames;
+};

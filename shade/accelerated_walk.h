@@ -1,0 +1,17 @@
+#pragma once
+// The nearest-hit search through the list hierarchies: for each list it
+// enters, the walk's own step runs on the list's candidates in list order, so
+// the result, the shadow verdict, the filter and every counter are those of
+// the plain walk.
+#include <cstdint>
+
+#include "core/object_node.h"
+#include "core/tracer_context.h"
+#include "core/vector.h"
+#include "shade/list_hierarchy.h"
+
+// The search from the top list (index.tree) after find_nearest has reset
+// its state; arguments as find_nearest's.
+object_node* accelerated_find_nearest(tracer_context& context, const search_index& index, const search_ray& bounds_ray,
+                                      const object_node& ray, float& nearest, int16_t shadow,
+                                      vector* filter);

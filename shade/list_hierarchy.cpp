@@ -1,0 +1,368 @@
+#include "shade/list_hierarchy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "geom/hit_bound.h"
+
+namespace {
+
+constexpr double INF = std::numeric_limits<double>::infinity();
+
+// Binned surface-area heuristic: cost of a node test against one intersect
+// routine call, bins per axis, and the largest leaf.
+constexpr double NODE_TEST_COST = 1.0;
+constexpr double MEMBER_TEST_COST = 1.5;
+constexpr int BINS = 16;
+constexpr uint32_t MAX_LEAF = 4;
+
+// A member whose box covers more than this share of the list's surface area
+// would be a candidate for nearly every ray: it is tested always instead of
+// widening every node above it.
+constexpr double HUGE_SHARE = 0.25;
+
+struct build_item {
+  double lower[3];
+  double upper[3];
+  double centre[3];
+  double sphere_radius;  // negative when no sphere
+  uint32_t position;
+  bool whole_line;
+};
+
+struct box3 {
+  double lower[3] = {INF, INF, INF};
+  double upper[3] = {-INF, -INF, -INF};
+
+  void take(const double lo[3], const double hi[3]) {
+    for (int k = 0; k < 3; ++k) {
+      lower[k] = std::min(lower[k], lo[k]);
+      upper[k] = std::max(upper[k], hi[k]);
+    }
+  }
+  double area() const {
+    double e[3];
+    for (int k = 0; k < 3; ++k) e[k] = upper[k] >= lower[k] ? upper[k] - lower[k] : 0.0;
+    return e[0] * e[1] + e[1] * e[2] + e[2] * e[0];
+  }
+};
+
+float round_down(double v) {
+  float f = static_cast<float>(v);
+  if (static_cast<double>(f) > v) f = std::nextafter(f, -std::numeric_limits<float>::infinity());
+  return f;
+}
+
+float round_up(double v) {
+  float f = static_cast<float>(v);
+  if (static_cast<double>(f) < v) f = std::nextafter(f, std::numeric_limits<float>::infinity());
+  return f;
+}
+
+void describe_box(ray_box& out, const build_item* begin, const build_item* end) {
+  box3 box;
+  double smallest_radius = INF;
+  bool sphere = false;
+  bool whole_line = false;
+  for (const build_item* item = begin; item != end; ++item) {
+    box.take(item->lower, item->upper);
+    if (item->sphere_radius >= 0.0) {
+      sphere = true;
+      smallest_radius = std::min(smallest_radius, item->sphere_radius);
+    }
+    whole_line = whole_line || item->whole_line;
+  }
+  for (int k = 0; k < 3; ++k) {
+    out.lower[k] = round_down(box.lower[k]);
+    out.upper[k] = round_up(box.upper[k]);
+  }
+  // Both rounded up, so the pad they give is never smaller.
+  out.root_pad = sphere ? round_up(ROOT_PAD) : 0.0f;
+  out.inv_two_radius = sphere ? round_up(1.0 / (2.0 * smallest_radius)) : 0.0f;
+  out.whole_line = whole_line ? 1 : 0;
+  out.reach = hit_reach::bounded;
+}
+
+struct split_choice {
+  int axis = -1;
+  int bin = 0;  // items in bins below go left
+  double cost = INF;
+  double low = 0.0;
+  double scale = 0.0;
+};
+
+int bin_of(const build_item& item, const split_choice& s) {
+  const int b = static_cast<int>((item.centre[s.axis] - s.low) * s.scale);
+  return std::clamp(b, 0, BINS - 1);
+}
+
+split_choice best_split(const build_item* begin, const build_item* end) {
+  double low[3] = {INF, INF, INF};
+  double high[3] = {-INF, -INF, -INF};
+  for (const build_item* item = begin; item != end; ++item)
+    for (int k = 0; k < 3; ++k) {
+      low[k] = std::min(low[k], item->centre[k]);
+      high[k] = std::max(high[k], item->centre[k]);
+    }
+  split_choice best;
+  for (int axis = 0; axis < 3; ++axis) {
+    const double extent = high[axis] - low[axis];
+    if (!(extent > 0.0)) continue;
+    split_choice trial;
+    trial.axis = axis;
+    trial.low = low[axis];
+    trial.scale = BINS / extent;
+    box3 boxes[BINS];
+    uint32_t counts[BINS] = {};
+    for (const build_item* item = begin; item != end; ++item) {
+      const int b = bin_of(*item, trial);
+      boxes[b].take(item->lower, item->upper);
+      ++counts[b];
+    }
+    double right_area[BINS];
+    uint32_t right_count[BINS];
+    box3 acc;
+    uint32_t n = 0;
+    for (int b = BINS - 1; b > 0; --b) {
+      acc.take(boxes[b].lower, boxes[b].upper);
+      n += counts[b];
+      right_area[b] = acc.area();
+      right_count[b] = n;
+    }
+    box3 left;
+    uint32_t left_count = 0;
+    for (int b = 1; b < BINS; ++b) {
+      left.take(boxes[b - 1].lower, boxes[b - 1].upper);
+      left_count += counts[b - 1];
+      if (left_count == 0 || right_count[b] == 0) continue;
+      const double cost = left.area() * left_count + right_area[b] * right_count[b];
+      if (cost < best.cost) {
+        best = trial;
+        best.bin = b;
+        best.cost = cost;
+      }
+    }
+  }
+  return best;
+}
+
+struct build_task {
+  uint32_t node;
+  uint32_t begin;
+  uint32_t end;
+};
+
+// Fills nodes[root] and everything below it from the items.
+void build_hierarchy(search_index& index, std::vector<build_item>& items, uint32_t root) {
+  std::vector<build_task> tasks;
+  tasks.push_back({root, 0, static_cast<uint32_t>(items.size())});
+  while (!tasks.empty()) {
+    const build_task task = tasks.back();
+    tasks.pop_back();
+    build_item* begin = items.data() + task.begin;
+    build_item* end = items.data() + task.end;
+    const uint32_t n = task.end - task.begin;
+    hierarchy_node node{};
+    describe_box(node.box, begin, end);
+
+    box3 box;
+    for (const build_item* item = begin; item != end; ++item) box.take(item->lower, item->upper);
+    const double area = box.area();
+    const split_choice split = n > 1 ? best_split(begin, end) : split_choice{};
+    const double leaf_cost = MEMBER_TEST_COST * n;
+    const double split_cost =
+        area > 0.0 ? NODE_TEST_COST + MEMBER_TEST_COST * split.cost / area : NODE_TEST_COST + MEMBER_TEST_COST * n;
+    if (n <= MAX_LEAF && (split.axis < 0 || leaf_cost <= split_cost)) {
+      node.first = static_cast<uint32_t>(index.leaf_positions.size());
+      node.count = static_cast<uint16_t>(n);
+      for (const build_item* item = begin; item != end; ++item) index.leaf_positions.push_back(item->position);
+      index.nodes[task.node] = node;
+      continue;
+    }
+    uint32_t middle;
+    if (split.axis >= 0) {
+      build_item* cut = std::partition(begin, end, [&](const build_item& item) { return bin_of(item, split) < split.bin; });
+      middle = task.begin + static_cast<uint32_t>(cut - begin);
+    } else {
+      middle = task.begin + n / 2;  // all centres equal: any halves will do
+    }
+    node.first = static_cast<uint32_t>(index.nodes.size());
+    index.nodes[task.node] = node;
+    index.nodes.emplace_back();
+    index.nodes.emplace_back();
+    tasks.push_back({node.first, task.begin, middle});
+    tasks.push_back({node.first + 1, middle, task.end});
+  }
+}
+
+build_item item_of(const object_node& node, const hit_bound& bound, uint32_t position) {
+  build_item item;
+  for (int k = 0; k < 3; ++k) {
+    item.lower[k] = bound.lower[k];
+    item.upper[k] = bound.upper[k];
+    item.centre[k] = 0.5 * (bound.lower[k] + bound.upper[k]);
+  }
+  item.sphere_radius = bound.sphere_radius;
+  item.position = position;
+  // Hits behind the origin still run the hole lookup, which counts.
+  item.whole_line = node.remove != nullptr;
+  return item;
+}
+
+ray_box member_box(const object_node& node) {
+  const hit_bound bound = bound_of_hits(node);
+  ray_box box{};
+  if (bound.reach == hit_reach::bounded) {
+    const build_item item = item_of(node, bound, 0);
+    describe_box(box, &item, &item + 1);
+  }
+  box.reach = bound.reach;
+  return box;
+}
+
+double box_area(const double lo[3], const double hi[3]) {
+  box3 b;
+  b.take(lo, hi);
+  return b.area();
+}
+
+// Sorts a list's members into the hierarchy, the side list of members tested
+// always, or nowhere (those that never hit).
+void index_list(search_index& index, uint32_t list_id) {
+  list_record& list = index.lists[list_id];
+  list.root = NO_LIST;
+  list.first_side = static_cast<uint32_t>(index.side_positions.size());
+  list.side_count = 0;
+  if (list.length < MIN_HIERARCHY_LENGTH) return;
+  index.has_hierarchy = true;
+
+  std::vector<build_item> items;
+  items.reserve(list.length);
+  box3 all;
+  for (uint32_t position = 0; position < list.length; ++position) {
+    const object_node& node = *index.members[list.first_member + position].node;
+    const hit_bound bound = bound_of_hits(node);
+    if (bound.reach == hit_reach::never) continue;
+    if (bound.reach == hit_reach::anywhere) {
+      index.side_positions.push_back(position);
+      continue;
+    }
+    const build_item item = item_of(node, bound, position);
+    all.take(item.lower, item.upper);
+    items.push_back(item);
+  }
+  const double all_area = all.area();
+  auto huge = [&](const build_item& item) { return box_area(item.lower, item.upper) > HUGE_SHARE * all_area; };
+  for (const build_item& item : items)
+    if (huge(item)) index.side_positions.push_back(item.position);
+  items.erase(std::remove_if(items.begin(), items.end(), huge), items.end());
+  list.side_count = static_cast<uint32_t>(index.side_positions.size()) - list.first_side;
+
+  // With nothing bounded the side list alone gives the candidates.
+  if (items.empty()) return;
+  list.root = static_cast<uint32_t>(index.nodes.size());
+  index.nodes.emplace_back();
+  build_hierarchy(index, items, list.root);
+}
+
+}  // namespace
+
+search_index build_search_index(object_node* tree) {
+  search_index index;
+  index.tree = tree;
+  // Lists are numbered as they are found; a group's child list gets its
+  // number when the group is met and is filled later.
+  std::vector<object_node*> heads;
+  heads.push_back(tree);
+  index.lists.push_back({});
+  for (uint32_t id = 0; id < heads.size(); ++id) {
+    const uint32_t first = static_cast<uint32_t>(index.members.size());
+    uint32_t length = 0;
+    for (object_node* node = heads[id]; node != nullptr; node = node->next) {
+      uint32_t child = NO_LIST;
+      if (node->type == BBOX && node->child != nullptr) {
+        child = static_cast<uint32_t>(heads.size());
+        heads.push_back(node->child);
+        index.lists.push_back({});
+      }
+      const ray_box box = member_box(*node);
+      const bool costly = node->type == PARALLELOGRAM || node->type == TRIANGLE || node->type == RING ||
+                          node->type == QUADRATIC;
+      index.members.push_back({node, child, costly && box.reach == hit_reach::bounded, box});
+      ++length;
+    }
+    index.lists[id].first_member = first;
+    index.lists[id].length = length;
+    index_list(index, id);
+  }
+  return index;
+}
+
+std::size_t search_index_bytes(const search_index& index) {
+  return sizeof(search_index) + index.lists.capacity() * sizeof(list_record) +
+         index.members.capacity() * sizeof(list_member) + index.nodes.capacity() * sizeof(hierarchy_node) +
+         (index.leaf_positions.capacity() + index.side_positions.capacity()) * sizeof(uint32_t);
+}
+
+search_ray make_search_ray(const object_node& ray) {
+  search_ray r{};
+  const float o[3] = {ray.loc.x, ray.loc.y, ray.loc.z};
+  const float d[3] = {ray.vect1.x, ray.vect1.y, ray.vect1.z};
+  r.usable = true;
+  r.origin_reach = 0.0;
+  for (int k = 0; k < 3; ++k) {
+    const double ok = o[k];
+    const double dk = d[k];
+    if (!(std::fabs(ok) <= BOUND_LIMIT) || !(std::fabs(dk) <= BOUND_LIMIT)) r.usable = false;
+    r.origin[k] = ok;
+    r.inverse[k] = 1.0 / dk;
+    r.parallel[k] = std::fabs(dk) < 0.001;
+    r.origin_reach = std::max(r.origin_reach, std::fabs(ok));
+  }
+  return r;
+}
+
+namespace {
+// Candidate sets are small: insertion sort, unless one is not.
+void sort_positions(uint32_t* begin, uint32_t* end) {
+  if (end - begin > 32) {
+    std::sort(begin, end);
+    return;
+  }
+  for (uint32_t* i = begin + (begin != end); i < end; ++i) {
+    const uint32_t v = *i;
+    uint32_t* j = i;
+    for (; j != begin && *(j - 1) > v; --j) *j = *(j - 1);
+    *j = v;
+  }
+}
+}  // namespace
+
+void collect_candidates(const search_index& index, const list_record& list, const search_ray& ray,
+                        search_scratch& scratch) {
+  std::vector<uint32_t>& out = scratch.candidates;
+  const std::size_t base = out.size();
+  for (uint32_t i = 0; i < list.side_count; ++i) out.push_back(index.side_positions[list.first_side + i]);
+  if (list.root == NO_LIST) {
+    sort_positions(out.data() + base, out.data() + out.size());
+    return;
+  }
+  std::vector<uint32_t>& stack = scratch.node_stack;
+  stack.clear();
+  stack.push_back(list.root);
+  while (!stack.empty()) {
+    const hierarchy_node& node = index.nodes[stack.back()];
+    stack.pop_back();
+    if (!box_may_meet(node.box, ray)) continue;
+    if (node.count != 0) {
+      const uint32_t* p = index.leaf_positions.data() + node.first;
+      for (const uint32_t* end = p + node.count; p != end; ++p)
+        if (box_may_meet(index.members[list.first_member + *p].box, ray)) out.push_back(*p);
+    } else {
+      stack.push_back(node.first + 1);
+      stack.push_back(node.first);
+    }
+  }
+  sort_positions(out.data() + base, out.data() + out.size());
+}

@@ -1,0 +1,123 @@
+#pragma once
+// Bounding hierarchies over the lists of the world tree (the top list and
+// every group's child list), built once after preparation and only read while
+// tracing. For a ray they name the members of a list whose intersect routine
+// could report anything: the candidates. Every other member would report a
+// miss, so a search that runs the walk's own step on the candidates, in list
+// order, counts and finds exactly what the plain walk does.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "core/object_node.h"
+#include "core/search_scratch.h"
+#include "geom/hit_bound.h"
+
+// Lists shorter than this are walked member by member: a group of a few
+// members is cheaper to test one by one than through a hierarchy.
+constexpr uint32_t MIN_HIERARCHY_LENGTH = 12;
+
+constexpr uint32_t NO_LIST = 0xFFFFFFFFu;
+
+// A box the search tests a ray against, with what its pad needs to know.
+struct ray_box {
+  float lower[3];        // rounded outwards from the bounds in double
+  float upper[3];
+  float root_pad;        // ROOT_PAD when a sphere is inside, else 0
+  float inv_two_radius;  // 1 / (2 * smallest sphere radius inside)
+  uint8_t whole_line;    // a member with a REMOVE pattern is inside
+  hit_reach reach;       // members: never and anywhere skip the box
+};
+
+struct list_member {
+  object_node* node;
+  uint32_t child_list;  // a group's child list, else NO_LIST
+  // In a list walked member by member, the box is tried first only where it
+  // is cheaper than the member's own test (flats and quadrics).
+  bool screened;
+  ray_box box;
+};
+
+// Node of a hierarchy. An inner node's children are nodes first and
+// first + 1; a leaf holds count list positions from leaf_positions[first].
+struct hierarchy_node {
+  ray_box box;
+  uint32_t first;
+  uint16_t count;  // 0 for an inner node
+};
+
+struct list_record {
+  uint32_t first_member;  // members[first_member + position]
+  uint32_t length;
+  uint32_t root;          // first hierarchy node; NO_LIST when walked plainly
+  uint32_t first_side;    // side_positions[first_side ...]: always candidates
+  uint32_t side_count;
+};
+
+struct search_index {
+  object_node* tree = nullptr;   // the top list it was built for (list 0)
+  bool has_hierarchy = false;    // false: no list is long, the plain walk serves
+  std::vector<list_record> lists;
+  std::vector<list_member> members;
+  std::vector<hierarchy_node> nodes;
+  std::vector<uint32_t> leaf_positions;
+  std::vector<uint32_t> side_positions;
+};
+
+// Builds the index of a prepared tree. Lists of any length and groups of any
+// depth are handled without recursion.
+search_index build_search_index(object_node* tree);
+
+// Bytes the index holds, for the memory figure of the benchmarks.
+std::size_t search_index_bytes(const search_index& index);
+
+// A ray in the form the box tests use. usable is false for a ray the bounds
+// cannot speak for (components not finite or too large); such a ray is
+// walked plainly.
+struct search_ray {
+  double origin[3];
+  double inverse[3];   // 1 / direction, infinite for a zero component
+  bool parallel[3];    // |direction| < 0.001, as the group box test decides
+  double origin_reach; // max |origin.k|
+  bool usable;
+};
+
+search_ray make_search_ray(const object_node& ray);
+
+// Appends to scratch.candidates the sorted positions of the list's members
+// the ray may meet. The list must have a hierarchy.
+void collect_candidates(const search_index& index, const list_record& list, const search_ray& ray,
+                        search_scratch& scratch);
+
+// Whether the ray may meet anything inside the box (bounded reach). The box
+// is widened by the ray's pad (see geom/hit_bound.h); the slab test leaves an
+// axis unbounded where the group box test would.
+inline bool box_may_meet(const ray_box& box, const search_ray& ray) {
+  const double a0 = box.lower[0] - ray.origin[0], b0 = box.upper[0] - ray.origin[0];
+  const double a1 = box.lower[1] - ray.origin[1], b1 = box.upper[1] - ray.origin[1];
+  const double a2 = box.lower[2] - ray.origin[2], b2 = box.upper[2] - ray.origin[2];
+  const double far = std::max(std::max(std::max(-a0, b0), std::max(-a1, b1)), std::max(-a2, b2));
+  const double k_root = box.root_pad * far;
+  const double near_tangent = k_root * k_root * box.inv_two_radius;
+  const double pad = (far + ray.origin_reach) * LINEAR_PAD + (near_tangent < k_root ? near_tangent : k_root);
+
+  double t_near = box.whole_line ? -std::numeric_limits<double>::infinity() : 0.0;
+  double t_far = std::numeric_limits<double>::infinity();
+  const double lo[3] = {a0 - pad, a1 - pad, a2 - pad};
+  const double hi[3] = {b0 + pad, b1 + pad, b2 + pad};
+  for (int k = 0; k < 3; ++k) {
+    if (ray.parallel[k] && lo[k] <= 0.0 && hi[k] >= 0.0) continue;
+    const double t0 = lo[k] * ray.inverse[k];
+    const double t1 = hi[k] * ray.inverse[k];
+    t_near = std::max(t_near, std::min(t0, t1));
+    t_far = std::min(t_far, std::max(t0, t1));
+  }
+  return t_near <= t_far;
+}
+
+// Whether the walk of a short list must run its step on the member.
+inline bool member_may_meet(const list_member& member, const search_ray& ray) {
+  if (member.box.reach == hit_reach::never) return false;
+  return !member.screened || box_may_meet(member.box, ray);
+}

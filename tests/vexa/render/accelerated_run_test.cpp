@@ -1,0 +1,74 @@
+// Whole runs with and without the bounding hierarchies give the same bytes:
+// raw file, standard output (statistics included) and exit status.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/vexa/support/scene_generator.h"
+#include "tests/vexa/support/support.h"
+
+namespace {
+
+struct accel_case {
+  const char* name;
+  scene_recipe recipe;
+  bool completes = true;  // false: the run may end in an error report, the same one
+};
+
+scene_recipe recipe(uint32_t seed, int objects, bool grouped, bool instances, double offset,
+                    generated_view view) {
+  scene_recipe r;
+  r.seed = seed;
+  r.objects = objects;
+  r.grouped = grouped;
+  r.instances = instances;
+  r.offset = offset;
+  r.view = view;
+  return r;
+}
+
+const accel_case kCases[] = {
+    {"FlatWide", recipe(1, 120, false, false, 0.0, generated_view::wide)},
+    {"FlatWideAgain", recipe(2, 200, false, false, 0.0, generated_view::wide)},
+    {"GroupedWide", recipe(3, 160, true, false, 0.0, generated_view::wide)},
+    {"GroupedWithInstances", recipe(4, 140, true, true, 0.0, generated_view::wide)},
+    {"FlatWithInstances", recipe(5, 120, false, true, 0.0, generated_view::wide)},
+    {"FlatTelephoto", recipe(6, 150, false, false, 0.0, generated_view::telephoto)},
+    {"GroupedTelephoto", recipe(7, 150, true, true, 0.0, generated_view::telephoto)},
+    {"FlatGrazing", recipe(8, 150, false, false, 0.0, generated_view::grazing)},
+    {"GroupedGrazing", recipe(9, 150, true, false, 0.0, generated_view::grazing)},
+    {"FarFlat", recipe(10, 120, false, true, 3.0e4, generated_view::wide)},
+    {"VeryFarGrouped", recipe(11, 120, true, false, 2.0e6, generated_view::wide)},
+    {"VeryFarTelephoto", recipe(12, 120, false, false, 5.0e5, generated_view::telephoto)},
+    // Float spacing of 32 there collapses shapes; a hit may land on a
+    // sphere's centre, whose surface position is an error.
+    {"BeyondTheBoundLimit", recipe(13, 60, false, false, 3.0e8, generated_view::wide), false},
+};
+
+class AcceleratedRunTest : public ::testing::TestWithParam<accel_case> {};
+
+TEST_P(AcceleratedRunTest, SameBytesAsThePlainWalk) {
+  const std::string scene = generated_scene(GetParam().recipe);
+  const run_result plain = run_vexa_with({"--no-accel"}, scene);
+  const run_result fast = run_vexa(scene);
+  const std::string plain_raw = read_file(plain.dir + "/GEN.RAW");
+  if (GetParam().completes) {
+    ASSERT_EQ(plain.status, 0) << plain.out;
+    ASSERT_EQ(plain_raw.size(), 4u + 30u * (2u + 3u * 40u));
+  }
+  EXPECT_EQ(fast.status, plain.status);
+  EXPECT_EQ(fast.out, plain.out);
+  EXPECT_EQ(fast.err, plain.err);
+  EXPECT_TRUE(read_file(fast.dir + "/GEN.RAW") == plain_raw) << "raw files differ";
+}
+
+INSTANTIATE_TEST_SUITE_P(GeneratedScenes, AcceleratedRunTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AcceleratedRunTest, NoAccelIsAnOption) {
+  const run_result run = run_vexa_with({"--help"}, "");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("--no-accel"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,334 @@
+// The search through the list hierarchies against the plain walk, ray by ray:
+// the same hit and distance, shadow verdict, filter and counters, for rays
+// aimed at the edges where rounding decides.
+#include "shade/accelerated_walk.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/tracer_context.h"
+#include "core/world.h"
+#include "geom/hit_bound.h"
+#include "geom/object_ops.h"
+#include "geom/prepare.h"
+#include "shade/list_hierarchy.h"
+#include "shade/trace.h"
+#include "tests/vexa/support/scene_generator.h"
+#include "tests/vexa/support/support.h"
+#include "tests/vexa/support/world_test.h"
+
+namespace {
+
+struct search_outcome {
+  object_node* hit;
+  uint32_t nearest_bits;
+  int16_t shadow_stop;
+  uint32_t filter_bits[3];
+  int64_t intersect_tests, object_hits, bbox_hits, pattern_checks;
+
+  bool operator==(const search_outcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const search_outcome& o) {
+  return out << "hit " << o.hit << " nearest " << std::bit_cast<float>(o.nearest_bits) << " stop "
+             << o.shadow_stop << " filter " << std::bit_cast<float>(o.filter_bits[0]) << " tests "
+             << o.intersect_tests << " object hits " << o.object_hits << " bbox hits " << o.bbox_hits
+             << " pattern checks " << o.pattern_checks;
+}
+
+object_node make_line(const vector& origin, const vector& direction) {
+  object_node r = make_ray();
+  r.loc = origin;
+  r.vect1 = direction;
+  return r;
+}
+
+search_outcome search(const object_node& ray, int16_t shadow, const search_index* index) {
+  tracer_context context;
+  context.index = index;
+  float nearest = -1.0f;
+  vector filter{1.0f, 1.0f, 1.0f};
+  search_outcome o{};
+  o.hit = find_nearest(context, world.tree, ray, nearest, shadow, 1, shadow != 0 ? &filter : nullptr);
+  o.nearest_bits = std::bit_cast<uint32_t>(nearest);
+  o.shadow_stop = context.shadow_stop;
+  o.filter_bits[0] = std::bit_cast<uint32_t>(filter.x);
+  o.filter_bits[1] = std::bit_cast<uint32_t>(filter.y);
+  o.filter_bits[2] = std::bit_cast<uint32_t>(filter.z);
+  o.intersect_tests = context.counters.intersect_tests;
+  o.object_hits = context.counters.object_hits;
+  o.bbox_hits = context.counters.bbox_hits;
+  o.pattern_checks = context.counters.pattern_checks;
+  return o;
+}
+
+class dice {
+ public:
+  explicit dice(uint32_t seed) : state_(seed * 2246822519u + 7u) {}
+  double uniform(double lo, double hi) {
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 17;
+    state_ ^= state_ << 5;
+    return lo + (hi - lo) * (state_ / 4294967296.0);
+  }
+
+ private:
+  uint32_t state_;
+};
+
+vector add(const vector& a, const vector& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+vector sub(const vector& a, const vector& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+
+// Points where rounding decides: corners and edges of flats (and of their
+// skewed regions), sphere rims, quadric limits, group corners.
+std::vector<vector> edge_points(const object_node& n, dice& d) {
+  std::vector<vector> points;
+  switch (n.type) {
+    case SPHERE: {
+      const float r = n.vect1.x;
+      for (int i = 0; i < 4; ++i) {
+        double u[3] = {d.uniform(-1, 1), d.uniform(-1, 1), d.uniform(-1, 1)};
+        const double len = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]) + 1e-9;
+        points.push_back({static_cast<float>(n.loc.x + r * u[0] / len), static_cast<float>(n.loc.y + r * u[1] / len),
+                          static_cast<float>(n.loc.z + r * u[2] / len)});
+      }
+      break;
+    }
+    case PARALLELOGRAM:
+    case TRIANGLE:
+    case RING:
+      points.push_back(n.loc);
+      points.push_back(add(n.loc, n.vect1));
+      points.push_back(add(n.loc, n.vect2));
+      points.push_back(add(add(n.loc, n.vect1), n.vect2));
+      points.push_back(sub(n.loc, n.vect1));
+      break;
+    case QUADRATIC:
+    case BBOX: {
+      const vector lo = n.type == BBOX ? n.lower : add(n.loc, n.lower);
+      const vector hi = n.type == BBOX ? n.upper : add(n.loc, n.upper);
+      points.push_back(lo);
+      points.push_back(hi);
+      points.push_back({lo.x, hi.y, lo.z});
+      points.push_back({hi.x, lo.y, hi.z});
+      break;
+    }
+    default:
+      break;
+  }
+  return points;
+}
+
+std::vector<const object_node*> all_nodes(const object_node* tree) {
+  std::vector<const object_node*> nodes;
+  std::vector<const object_node*> pending{tree};
+  while (!pending.empty()) {
+    const object_node* n = pending.back();
+    pending.pop_back();
+    for (; n != nullptr; n = n->next) {
+      nodes.push_back(n);
+      if (n->child != nullptr) pending.push_back(n->child);
+    }
+  }
+  return nodes;
+}
+
+void prepare_world() {
+  bound_tree(world.tree);
+  prepare_tree(world.tree);
+}
+
+class AcceleratedWalkTest : public world_test<::testing::TestWithParam<scene_recipe>> {};
+
+TEST_P(AcceleratedWalkTest, RaysAtEdgesFindAndCountAsThePlainWalk) {
+  load_scene(generated_scene(GetParam()));
+  prepare_world();
+  const search_index index = build_search_index(world.tree);
+  const std::vector<const object_node*> nodes = all_nodes(world.tree);
+  dice d(GetParam().seed);
+  const float offset = static_cast<float>(GetParam().offset);
+  const vector eye = world.observer->loc;
+  int rays = 0;
+  int hits = 0;
+  int stops = 0;
+  for (const object_node* n : nodes) {
+    for (const vector& target : edge_points(*n, d)) {
+      for (int j = 0; j < 6; ++j) {
+        // From the eye, from inside the cloud, and (as a secondary ray would)
+        // from a point near another object.
+        const vector from =
+            j % 3 == 0 ? eye
+                   : vector{static_cast<float>(offset + d.uniform(-10, 10)), static_cast<float>(offset + d.uniform(-6, 7)),
+                            static_cast<float>(offset + d.uniform(-7, 11))};
+        const double jitter = j % 3 == 2 ? 0.0 : std::pow(10.0, -d.uniform(1.0, 7.0));
+        const vector aim{static_cast<float>(target.x + d.uniform(-jitter, jitter)),
+                         static_cast<float>(target.y + d.uniform(-jitter, jitter)),
+                         static_cast<float>(target.z + d.uniform(-jitter, jitter))};
+        vector dir = sub(aim, from);
+        const float scale = static_cast<float>(d.uniform(0.2, 2.0));
+        dir = {dir.x * scale, dir.y * scale, dir.z * scale};
+        if (j % 3 == 1) dir.x = static_cast<float>(d.uniform(-0.0012, 0.0012));  // near parallel to x
+        const object_node ray = make_line(from, dir);
+        for (int16_t shadow = 0; shadow <= 1; ++shadow) {
+          const search_outcome plain = search(ray, shadow, nullptr);
+          const search_outcome fast = search(ray, shadow, &index);
+          ASSERT_EQ(fast, plain) << "ray from (" << from.x << ", " << from.y << ", " << from.z << ") along (" << dir.x
+                                 << ", " << dir.y << ", " << dir.z << "), shadow " << shadow;
+          ++rays;
+          hits += plain.hit != nullptr ? 1 : 0;
+          stops += plain.shadow_stop;
+        }
+      }
+    }
+  }
+  EXPECT_GT(rays, 1000);
+  EXPECT_GT(hits, rays / 10);
+  EXPECT_GT(stops, 0);
+}
+
+scene_recipe walk_recipe(uint32_t seed, bool grouped, bool instances, double offset) {
+  scene_recipe r;
+  r.seed = seed;
+  r.objects = 150;
+  r.grouped = grouped;
+  r.instances = instances;
+  r.offset = offset;
+  return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(GeneratedScenes, AcceleratedWalkTest,
+                         ::testing::Values(walk_recipe(21, false, false, 0.0), walk_recipe(22, true, false, 0.0),
+                                           walk_recipe(23, false, true, 0.0), walk_recipe(24, true, true, 0.0),
+                                           walk_recipe(25, false, false, 4.0e4), walk_recipe(26, true, true, 1.0e6)));
+
+using AcceleratedRuleTest = world_test<>;
+
+// A list long enough for a hierarchy, in walk order (the scene gives them in
+// reverse): two fillers off the z axis, the named members, fourteen fillers.
+std::string long_list(const std::string& middle) {
+  std::string scene = "FILE_NAME X.RAW OBSERVER ( POS ( 0 0 -5 ) LOOKAT ( 0 0 0 ) )\n";
+  for (int i = 0; i < 14; ++i)
+    scene += "SPHERE ( POS ( " + std::to_string(3 + i) + " 4 " + std::to_string(i) + " ) RADIUS 0.5 )\n";
+  scene += middle;
+  scene += "SPHERE ( POS ( -4 -4 1 ) RADIUS 0.5 )\nSPHERE ( POS ( -5 4 2 ) RADIUS 0.5 )\n";
+  return scene;
+}
+
+TEST_F(AcceleratedRuleTest, ShadowStopsAtTheFirstOpaqueMemberInWalkOrder) {
+  // Walk order: two fillers, the far opaque sphere (position 2), then the
+  // nearer transparent one, which the search never reaches.
+  load_scene(long_list("SPHERE ( POS ( 0 0 3 ) RADIUS 0.5 TRANS ( 0.5 0.5 0.5 ) )\n"
+                         "SPHERE ( POS ( 0 0 8 ) RADIUS 0.5 )\n"));
+  prepare_world();
+  const search_index index = build_search_index(world.tree);
+  ASSERT_TRUE(index.has_hierarchy);
+  const object_node shadow_ray = make_line({0, 0, 0}, {0, 0, 10});
+  const search_outcome plain = search(shadow_ray, 1, nullptr);
+  const search_outcome fast = search(shadow_ray, 1, &index);
+  EXPECT_EQ(fast, plain);
+  EXPECT_EQ(plain.shadow_stop, 1);
+  EXPECT_EQ(plain.intersect_tests, 3);
+  EXPECT_EQ(plain.object_hits, 1);
+  EXPECT_EQ(std::bit_cast<float>(plain.filter_bits[0]), 1.0f);
+}
+
+TEST_F(AcceleratedRuleTest, TransparentMembersFilterInWalkOrderAndEveryHitCounts) {
+  // Hits beyond the lamp and behind a nearer hit count as object hits too.
+  load_scene(long_list("SPHERE ( POS ( 0 0 3 ) RADIUS 0.5 TRANS ( 0.5 0.5 0.5 ) )\n"
+                         "SPHERE ( POS ( 0 0 6 ) RADIUS 0.5 TRANS ( 0.9 0.2 0.6 ) )\n"
+                         "SPHERE ( POS ( 0 0 30 ) RADIUS 0.5 )\n"));
+  prepare_world();
+  const search_index index = build_search_index(world.tree);
+  const object_node shadow_ray = make_line({0, 0, 0}, {0, 0, 10});
+  const search_outcome plain = search(shadow_ray, 1, nullptr);
+  EXPECT_EQ(search(shadow_ray, 1, &index), plain);
+  EXPECT_EQ(plain.shadow_stop, 0);
+  EXPECT_EQ(plain.intersect_tests, 19);
+  EXPECT_EQ(plain.object_hits, 3);
+  EXPECT_LT(std::bit_cast<float>(plain.filter_bits[1]), 0.25f);
+
+  const object_node view = make_line({0, 0, -5}, {0, 0, 1});
+  const search_outcome seen = search(view, 0, nullptr);
+  EXPECT_EQ(search(view, 0, &index), seen);
+  EXPECT_EQ(seen.object_hits, 3);
+  EXPECT_EQ(std::bit_cast<float>(seen.nearest_bits), 7.5f);
+}
+
+TEST_F(AcceleratedRuleTest, RemoveFlatsBehindTheOriginStillRunTheHoleLookup) {
+  std::string scene = "FILE_NAME X.RAW OBSERVER ( POS ( 0 0 -5 ) LOOKAT ( 0 0 0 ) )\n"
+                      "PATTERN ( NAME HOLES X_SIZE 1 Y_SIZE 1 CIRCLE ( RADIUS 0.3 ) )\n";
+  for (int i = 0; i < 16; ++i)
+    scene += "PARALLELOGRAM ( POS ( -1 -1 " + std::to_string(-2 * i - 1) + " ) V1 ( 2 0 0 ) V2 ( 0 2 0 ) REMOVE HOLES )\n";
+  load_scene(scene);
+  prepare_world();
+  const search_index index = build_search_index(world.tree);
+  const object_node ray = make_line({0.2f, 0.1f, 0.0f}, {0.0f, 0.0f, 1.0f});  // every flat lies behind
+  const search_outcome plain = search(ray, 0, nullptr);
+  EXPECT_EQ(search(ray, 0, &index), plain);
+  EXPECT_EQ(plain.hit, nullptr);
+  EXPECT_EQ(plain.object_hits, 0);
+  EXPECT_EQ(plain.pattern_checks, 16);
+}
+
+TEST_F(AcceleratedRuleTest, NearParallelRayMeetsAGroupAsItsBoxTestDecides) {
+  // d.x below 0.001 with the origin inside the x slab: the box test leaves x
+  // unbounded, so it reports the box although the ray has left the slab
+  // (x = 4.1 at z = -1) before it reaches the box in z.
+  std::string scene = "FILE_NAME X.RAW OBSERVER ( POS ( 0 0 -5 ) LOOKAT ( 0 0 0 ) )\n";
+  for (int i = 0; i < 14; ++i)
+    scene += "BEGIN_BBOX SPHERE ( POS ( " + std::to_string(3 * i) + " 0 0 ) RADIUS 1 ) END_BBOX\n";
+  load_scene(scene);
+  prepare_world();
+  const search_index index = build_search_index(world.tree);
+  const object_node ray = make_line({0.5f, 0.0f, -5000.0f}, {0.0009f, 0.0f, 1.0f});
+  float t = 0.0f;
+  const object_node* first_group = world.tree;
+  while (first_group->next != nullptr) first_group = first_group->next;  // the one at x = 0
+  ASSERT_EQ(bbox_intersect(ray, *first_group, t), 1);
+  const search_outcome plain = search(ray, 0, nullptr);
+  EXPECT_EQ(search(ray, 0, &index), plain);
+  EXPECT_EQ(plain.bbox_hits, 1);
+  EXPECT_EQ(plain.intersect_tests, 15);
+}
+
+TEST_F(AcceleratedRuleTest, OneHugeMemberLeavesTheOthersAccelerated) {
+  std::string scene = "FILE_NAME X.RAW OBSERVER ( POS ( 0 0 -5 ) LOOKAT ( 0 0 0 ) )\n"
+                      "SPHERE ( POS ( 0 0 0 ) RADIUS 1e9 )\n"
+                      "PARALLELOGRAM ( POS ( -1e4 -1 -1e4 ) V1 ( 0 0 2e4 ) V2 ( 2e4 0 0 ) )\n";
+  for (int i = 0; i < 40; ++i)
+    scene += "SPHERE ( POS ( " + std::to_string(i % 8) + " " + std::to_string(i / 8) + " 5 ) RADIUS 0.3 )\n";
+  load_scene(scene);
+  prepare_world();
+  const search_index index = build_search_index(world.tree);
+  const object_node ray = make_line({2.0f, 2.0f, -5.0f}, {0.0f, 0.0f, 1.0f});
+  search_scratch scratch;
+  collect_candidates(index, index.lists[0], make_search_ray(ray), scratch);
+  // The huge sphere and the floor, and the one sphere on the ray's way.
+  EXPECT_LE(scratch.candidates.size(), 4u);
+  EXPECT_GE(scratch.candidates.size(), 3u);
+  const search_outcome plain = search(ray, 0, nullptr);
+  EXPECT_EQ(search(ray, 0, &index), plain);
+  EXPECT_EQ(plain.intersect_tests, 42);
+}
+
+TEST_F(AcceleratedRuleTest, RaysTheBoundsCannotSpeakForAreWalkedPlainly) {
+  std::string scene = "FILE_NAME X.RAW OBSERVER ( POS ( 0 0 -5 ) LOOKAT ( 0 0 0 ) )\n";
+  for (int i = 0; i < 20; ++i)
+    scene += "PARALLELOGRAM ( POS ( " + std::to_string(i) + " 0 0 ) V1 ( 1 0 0 ) V2 ( 0 1 0 ) )\n";
+  load_scene(scene);
+  prepare_world();
+  const search_index index = build_search_index(world.tree);
+  const float nan = std::nanf("");
+  for (const object_node& ray : {make_line({nan, 0, -1}, {0, 0, 1}), make_line({0, 0, -1}, {nan, 0, 1}),
+                                 make_line({0, 0, -1}, {0, 0, 3.0e9f}), make_line({0, 0, -1}, {0, 0, 0})}) {
+    EXPECT_EQ(search(ray, 0, &index), search(ray, 0, nullptr));
+  }
+  EXPECT_FALSE(make_search_ray(make_line({nan, 0, -1}, {0, 0, 1})).usable);
+  EXPECT_TRUE(make_search_ray(make_line({0, 0, -1}, {0, 0, 0})).usable);
+}
+
+}  // namespace
