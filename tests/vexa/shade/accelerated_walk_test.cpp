@@ -12,6 +12,7 @@
 
 #include "core/tracer_context.h"
 #include "core/world.h"
+#include "geom/bbox.h"
 #include "geom/hit_bound.h"
 #include "geom/object_ops.h"
 #include "geom/prepare.h"
