@@ -31,7 +31,7 @@ std::vector<object_node> ray_fan() {
     for (int j = 0; j < 64; ++j) {
       object_node ray = make_ray();
       ray.loc = {0.0f, 0.0f, -10.0f};
-      ray.vect1 = {(i - 32) / 16.0f, (j - 32) / 16.0f, 10.0f};
+      ray.vect1 = {static_cast<float>(i - 32) / 16.0f, static_cast<float>(j - 32) / 16.0f, 10.0f};
       rays.push_back(ray);
     }
   }

@@ -5,6 +5,8 @@ BUILD_PACKAGES=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev libpng-d
 # The tests also render the man pages and build the Debian package (whose
 # dependencies dpkg-shlibdeps works out, with file telling binaries apart).
 TEST_PACKAGES=(man-db dpkg-dev file)
+# The format check and the static analysis.
+LINT_PACKAGES=(clang-format clang-tidy)
 
 ensure_packages() {
   local missing=() package

@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
-# Installs what the build needs (when missing), then builds and runs every
-# test: an optimised build and a build under AddressSanitizer and
+# Installs what the build needs (when missing), then builds and runs every test: an optimised build (followed by clang-tidy over
+# its sources) and a build under AddressSanitizer and
 # UndefinedBehaviorSanitizer. CI runs exactly this.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${LINT_PACKAGES[@]}"
 
 jobs=$(nproc)
 
 echo "== optimised build"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+echo "== static analysis"
+scripts/tidy.sh build "$jobs"
 
 echo "== sanitizer build"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXA_SANITIZE=ON

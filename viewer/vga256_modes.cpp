@@ -27,7 +27,7 @@ constexpr std::array<vga256_mode, vga256_mode_count> modes = {{
 
 }  // namespace
 
-const vga256_mode& vga256_mode_entry(int mode) { return modes[vga256_mode_number(mode)]; }
+const vga256_mode& vga256_mode_entry(int mode) { return modes[vga256_mode_number(static_cast<std::int16_t>(mode))]; }
 
 int vga256_mode_number(std::int16_t requested) {
   return requested == 0 || requested == 1 ? requested : 2;

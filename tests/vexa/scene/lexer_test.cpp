@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <vector>
@@ -125,8 +126,8 @@ TEST(Lexer, MapChar) {
   world.line_number = 7;
   EXPECT_EQ(map_char('\n'), ' ');
   EXPECT_EQ(world.line_number, 8);
-  for (int c : {'=', ',', ';'}) EXPECT_EQ(map_char(c), ' ');
-  for (int c : {'\t', '\f', 'a', '(', '{'}) EXPECT_EQ(map_char(c), c);
+  for (int c : std::initializer_list<int>{'=', ',', ';'}) EXPECT_EQ(map_char(c), ' ');
+  for (int c : std::initializer_list<int>{'\t', '\f', 'a', '(', '{'}) EXPECT_EQ(map_char(c), c);
   EXPECT_EQ(world.line_number, 8);
 }
 
