@@ -36,7 +36,7 @@ std::optional<display_mode> mode_for_width(int width) {
 struct file_closer {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
-using file_handle = std::unique_ptr<std::FILE, file_closer>;
+using picture_file = std::unique_ptr<std::FILE, file_closer>;
 
 // Reads up to size bytes; those the file cannot give are 0. True when all
 // were read.
@@ -182,7 +182,7 @@ int run_rawview(const command_line& arguments, viewer_platform& platform) {
     return 1;
   }
   const std::string& name = arguments.files.front();
-  file_handle file(std::fopen(name.c_str(), "rb"));
+  picture_file file(std::fopen(name.c_str(), "rb"));
   if (!file || is_directory(file.get())) {
     std::fprintf(platform.console, "Couldn't open file %s\n", name.c_str());
     return 1;
