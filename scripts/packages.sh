@@ -8,6 +8,12 @@ TEST_PACKAGES=(man-db dpkg-dev file)
 # The format check and the static analysis.
 LINT_PACKAGES=(clang-format clang-tidy)
 
+# The browser playground: emscripten builds it, Chromium runs its test.
+WEB_PACKAGES=(emscripten chromium)
+# Commands the playground test needs and the packages that bring them; a
+# node installed from elsewhere (with its own npm) is kept.
+WEB_COMMANDS=(node:nodejs npm:npm)
+
 ensure_packages() {
   local missing=() package
   for package in "$@"; do
@@ -30,4 +36,13 @@ ensure_packages() {
     return 1
   fi
   rm -f "$log"
+}
+
+# Installs the package of each command:package pair whose command is missing.
+ensure_commands() {
+  local pair packages=()
+  for pair in "$@"; do
+    command -v "${pair%%:*}" > /dev/null || packages+=("${pair#*:}")
+  done
+  [ "${#packages[@]}" -eq 0 ] || ensure_packages "${packages[@]}"
 }
