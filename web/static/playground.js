@@ -5,6 +5,7 @@
 const $ = (id) => document.getElementById(id);
 const source = $('source');
 const gutter = $('gutter');
+const gutterNumbers = $('gutter-numbers');
 const marks = $('marks');
 
 // Largest picture drawn on the page; vexa's own limits allow far more.
@@ -30,27 +31,33 @@ function setState(state, text) {
 // ---- editor: line numbers and the marked error line
 
 function lineHeight() {
-  return parseFloat(getComputedStyle(gutter.firstElementChild || gutter).height) || 18;
+  return parseFloat(getComputedStyle(source).lineHeight) || 18;
 }
 
+let numberedLines = 0;
+
+// The numbers are one text block, so a long scene costs one string, not
+// thousands of elements; the error line gets a badge and a band on top.
 function updateGutter() {
   const lines = source.value.split('\n').length;
-  if (gutter.childElementCount !== lines) {
-    const fragment = document.createDocumentFragment();
-    for (let n = 1; n <= lines; ++n) {
-      const row = document.createElement('div');
-      row.textContent = n;
-      fragment.append(row);
-    }
-    gutter.replaceChildren(fragment);
+  if (lines !== numberedLines) {
+    numberedLines = lines;
+    let text = '';
+    for (let n = 1; n <= lines; ++n) text += `${n}\n`;
+    gutterNumbers.textContent = text;
   }
-  for (const row of gutter.querySelectorAll('.bad')) row.classList.remove('bad');
+  for (const old of gutter.querySelectorAll('.bad')) old.remove();
   marks.replaceChildren();
-  if (playground.errorLine > 0) {
-    const row = gutter.children[Math.min(playground.errorLine, lines) - 1];
-    row.classList.add('bad');
+  const line = Math.min(playground.errorLine, lines);
+  if (line > 0) {
+    const top = `${4 + (line - 1) * lineHeight()}px`;
+    const badge = document.createElement('div');
+    badge.className = 'bad';
+    badge.textContent = line;
+    badge.style.top = top;
+    gutter.append(badge);
     const band = document.createElement('div');
-    band.style.top = `${4 + (Math.min(playground.errorLine, lines) - 1) * lineHeight()}px`;
+    band.style.top = top;
     marks.append(band);
   }
   syncScroll();
@@ -58,7 +65,6 @@ function updateGutter() {
 
 function syncScroll() {
   gutter.scrollTop = source.scrollTop;
-  marks.scrollTop = source.scrollTop;
   marks.style.transform = `translateY(${-source.scrollTop}px)`;
 }
 

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { launchChromium, pageBytes, paths, readPng, runNative, serve } from './support.mjs';
+import { launchChromium, pageBytes, paths, readPng, runNative, serve, setScene } from './support.mjs';
 
 assert.ok(paths.vexa, 'VEXA must name the native vexa');
 assert.ok(paths.rawview, 'RAWVIEW must name the native rawview');
@@ -51,7 +51,7 @@ async function renderInPage() {
 }
 
 async function typeScene(text) {
-  await page.fill('#source', text);
+  await setScene(page, text);
 }
 
 function nativeRender(sceneText) {
@@ -170,6 +170,29 @@ describe('errors', () => {
     await page.type('#source', ' ');
     assert.equal(await page.$$eval('#gutter .bad', (rows) => rows.length), 0);
     assert.equal(await page.$$eval('#marks div', (bands) => bands.length), 0);
+  });
+});
+
+describe('large scenes', () => {
+  test('two hundred thousand instanced spheres give the native report and picture', async () => {
+    const lines = [
+      'FILE_NAME MANY.RAW', 'XRES 8 YRES 4',
+      'OBSERVER ( POS ( 0 0 -60 ) LOOKAT ( 0 0 0 ) )', 'LAMP ( POS ( 0 40 -40 ) RADIUS 1 DIST 60 )',
+      'BEGIN_INSTANCES', 'NAME CLUSTER', 'BEGIN_BBOX',
+    ];
+    for (let i = 0; i < 40; ++i) lines.push(`SPHERE ( POS ( ${i % 8} ${Math.floor(i / 8)} 0 ) RADIUS 0.4 )`);
+    lines.push('END_BBOX', 'END_INSTANCES');
+    for (let i = 0; i < 5000; ++i) {
+      lines.push(`INSTANCE_OF ( NAME CLUSTER POS ( ${(i % 40) - 20} ${Math.floor(i / 40) % 25 - 12} ${i % 7} ) )`);
+    }
+    const scene = `${lines.join('\n')}\n`;
+    await typeScene(scene);
+    const result = await renderInPage();
+    const native = nativeRender(scene);
+    assert.equal(native.status, 0);
+    assert.equal(result.status, 0);
+    assert.equal(result.report, native.stdout);
+    assert.ok((await pageBytes(page, ['picture', 'bytes'])).equals(native.files['MANY.RAW']));
   });
 });
 

@@ -132,6 +132,14 @@ export function readPng(bytes) {
   return { width, height, rgb };
 }
 
+// Puts a scene in the page's editor as a paste would.
+export async function setScene(page, text) {
+  await page.$eval('#source', (editor, value) => {
+    editor.value = value;
+    editor.dispatchEvent(new Event('input'));
+  }, text);
+}
+
 // A picture the page took from the worker, as bytes.
 export async function pageBytes(page, path) {
   const base64 = await page.evaluate((keys) => {
