@@ -99,7 +99,7 @@ function readInt16(bytes, offset) {
 }
 
 // The raw image file as vexa wrote it: each record at its scanline, every
-// 0..63 intensity scaled to 0..255.
+// 0..63 intensity scaled to the nearest 0..255 value, as vexa's --png does.
 function drawRaw(canvas, bytes) {
   if (!bytes || bytes.length < 4) return 'no picture';
   const width = readInt16(bytes, 0);
@@ -119,7 +119,7 @@ function drawRaw(canvas, bytes) {
       const pixel = (y * width + x) * 4;
       for (let c = 0; c < 3; ++c) {
         const v = Math.min(bytes[at + 2 + c * width + x], 63);
-        image.data[pixel + c] = (v << 2) | (v >> 4);
+        image.data[pixel + c] = Math.floor((v * 255 + 31) / 63);
       }
     }
   }
@@ -199,6 +199,19 @@ function parseError(report) {
   return { code: Number(fatal[1]), message: fatal[2], line: line ? Number(line[1]) : 0 };
 }
 
+function offerDownload(link, blob, name) {
+  if (link.href) URL.revokeObjectURL(link.href);
+  if (blob) {
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    link.textContent = name;
+    link.hidden = false;
+  } else {
+    link.removeAttribute('href');
+    link.hidden = true;
+  }
+}
+
 function showResult(result) {
   playground.rendering = false;
   playground.lastResult = result;
@@ -223,16 +236,12 @@ function showResult(result) {
   const rawCanvas = $('raw-canvas');
   const note = result.picture ? drawRaw(rawCanvas, result.picture.bytes) : 'no picture';
   if (note) clearCanvas(rawCanvas);
-  const link = $('download');
-  if (link.href) URL.revokeObjectURL(link.href);
-  if (result.picture) {
-    link.href = URL.createObjectURL(new Blob([result.picture.bytes]));
-    link.download = result.picture.name.replace(/^.*\//, '');
-    link.textContent = `download ${link.download}`;
-    link.hidden = false;
+  const rawName = result.picture ? result.picture.name.replace(/^.*\//, '') : '';
+  offerDownload($('download'), result.picture && new Blob([result.picture.bytes]), rawName);
+  if (result.picture && !note) {
+    rawCanvas.toBlob((png) => offerDownload($('download-png'), png, `${rawName.replace(/\.[^.]*$/, '')}.png`));
   } else {
-    link.removeAttribute('href');
-    link.hidden = true;
+    offerDownload($('download-png'), null, '');
   }
 
   const viewer = result.viewer;

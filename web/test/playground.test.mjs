@@ -86,29 +86,24 @@ describe('example scenes', () => {
       assert.equal(result.viewerStatus, view.status);
       assert.equal(result.viewerReport, view.stdout);
       const screen = await pageBytes(page, ['viewer', 'screen']);
-      const png = readPng(view.files['screen.png']);
-      assert.equal(screen.readUInt16LE(0), png.width);
-      assert.equal(screen.readUInt16LE(2), png.height);
-      assert.ok(screen.subarray(4).equals(png.rgb), '256-colour views differ');
+      const shown = readPng(view.files['screen.png']);
+      assert.equal(screen.readUInt16LE(0), shown.width);
+      assert.equal(screen.readUInt16LE(2), shown.height);
+      assert.ok(screen.subarray(4).equals(shown.rgb), '256-colour views differ');
 
-      // What the page drew is the raw image file, scaled to 8 bits.
+      // What the page drew is the picture of vexa's own PNG copy.
       const drawn = await page.evaluate(() => {
         const canvas = document.getElementById('raw-canvas');
         const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
-        return { width: canvas.width, height: canvas.height, sample: Array.from(data.subarray(0, 4 * 640)) };
+        let text = '';
+        for (let i = 0; i < data.length; i += 4) text += String.fromCharCode(data[i], data[i + 1], data[i + 2]);
+        return { width: canvas.width, height: canvas.height, rgb: btoa(text) };
       });
-      assert.equal(drawn.width, raw.readInt16LE(0));
-      assert.equal(drawn.height, raw.readInt16LE(2));
-      const width = drawn.width;
-      const firstLine = raw.readInt16LE(4);
-      if (firstLine === 0) {
-        for (let x = 0; x < Math.min(width, 160); ++x) {
-          for (let c = 0; c < 3; ++c) {
-            const v = raw[6 + c * width + x];
-            assert.equal(drawn.sample[x * 4 + c], (v << 2) | (v >> 4), `pixel ${x} component ${c}`);
-          }
-        }
-      }
+      const copy = runNative(paths.vexa, ['--png', 'copy.png', 'scene.vexa'], { 'scene.vexa': text });
+      const png = readPng(copy.files['copy.png']);
+      assert.equal(drawn.width, png.width);
+      assert.equal(drawn.height, png.height);
+      assert.ok(Buffer.from(drawn.rgb, 'base64').equals(png.rgb), 'the page drew another picture');
     });
   }
 });
