@@ -227,7 +227,7 @@ function showResult(result) {
       `fatal error code ${error.code}: ${error.message}`;
   } else if (result.status !== 0) {
     box.hidden = false;
-    box.textContent = `vexa ended with status ${result.status}`;
+    box.textContent = result.errors.trim() || `vexa ended with status ${result.status}`;
   } else {
     box.hidden = true;
   }

@@ -41,9 +41,9 @@ class OutputCollector {
   }
 }
 
-// A new instance of a program with an empty file system; its standard
-// input is empty and standard error joins standard output.
-async function instantiate(name, output) {
+// A new instance of a program with an empty file system and an empty
+// standard input.
+async function instantiate(name, output, errors) {
   const program = programs[name];
   const module = await program.module;
   return program.factory({
@@ -51,7 +51,7 @@ async function instantiate(name, output) {
       WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module));
       return {};
     },
-    preRun: [(instance) => instance.FS.init(() => null, (b) => output.put(b), (b) => output.put(b))],
+    preRun: [(instance) => instance.FS.init(() => null, (b) => output.put(b), (b) => errors.put(b))],
   });
 }
 
@@ -96,7 +96,8 @@ async function render(scene) {
     const scan = /^Scanline #: (-?\d+)$/.exec(line);
     if (scan) postMessage({ type: 'progress', scanline: Number(scan[1]), height });
   });
-  const vexa = await instantiate('vexa', vexaOut);
+  const vexaErrors = new OutputCollector(null);
+  const vexa = await instantiate('vexa', vexaOut, vexaErrors);
   vexa.FS.writeFile(SCENE_PATH, new TextEncoder().encode(scene));
   vexa.FS.mkdir(WORK_DIR);
   vexa.FS.chdir(WORK_DIR);
@@ -105,7 +106,9 @@ async function render(scene) {
   const renderMs = performance.now() - started;
   const report = vexaOut.decode();
   const picture = findPicture(vexa, report);
-  const result = { type: 'done', status, report, renderMs, picture, viewer: null };
+  const result = {
+    type: 'done', status, report, errors: vexaErrors.decode(), renderMs, picture, viewer: null,
+  };
   if (picture) result.viewer = await view(picture);
   const transfer = [];
   if (picture) transfer.push(picture.bytes.buffer);
@@ -116,13 +119,16 @@ async function render(scene) {
 // rawview on the picture: its messages and the screen it showed.
 async function view(picture) {
   const output = new OutputCollector(null);
-  const rawview = await instantiate('rawview', output);
+  const errors = new OutputCollector(null);
+  const rawview = await instantiate('rawview', output, errors);
   const name = picture.name.replace(/^.*\//, '') || 'picture.raw';
   rawview.FS.mkdir(WORK_DIR);
   rawview.FS.chdir(WORK_DIR);
   rawview.FS.writeFile(name, picture.bytes);
   const status = runMain(rawview, [name]);
-  return { status, report: output.decode(), screen: readFile(rawview, 'screen.rgb') };
+  return {
+    status, report: output.decode(), errors: errors.decode(), screen: readFile(rawview, 'screen.rgb'),
+  };
 }
 
 onmessage = (event) => {

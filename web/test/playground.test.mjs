@@ -42,9 +42,9 @@ async function renderInPage() {
   assert.equal(await page.evaluate(() => document.body.dataset.state), 'done',
     await page.textContent('#error'));
   return page.evaluate(() => {
-    const { status, report, picture, viewer } = window.playground.lastResult;
+    const { status, report, errors, picture, viewer } = window.playground.lastResult;
     return {
-      status, report, pictureName: picture?.name ?? null,
+      status, report, errors, pictureName: picture?.name ?? null,
       viewerStatus: viewer?.status ?? null, viewerReport: viewer?.report ?? null,
     };
   });
@@ -76,6 +76,7 @@ describe('example scenes', () => {
       const native = nativeRender(text);
       assert.equal(result.status, native.status);
       assert.equal(result.report, native.stdout);
+      assert.equal(result.errors, native.stderr);
       const [rawName] = Object.keys(native.files);
       assert.ok(rawName, 'native vexa wrote a raw image file');
       assert.equal(result.pictureName, rawName);
@@ -140,6 +141,7 @@ describe('errors', () => {
       assert.equal(native.status, 1);
       assert.equal(result.status, native.status);
       assert.equal(result.report, native.stdout);
+      assert.equal(result.errors, native.stderr);
       const code = /Fatal error code (\d+): (.*)\n$/.exec(native.stdout);
       assert.ok(code, 'native vexa reported a fatal error');
       assert.equal(/Input line number (\d+)/.exec(native.stdout)?.[1] ?? '0', String(line));
@@ -187,6 +189,7 @@ describe('large scenes', () => {
     assert.equal(native.status, 0);
     assert.equal(result.status, 0);
     assert.equal(result.report, native.stdout);
+    assert.equal(result.errors, native.stderr);
     assert.ok((await pageBytes(page, ['picture', 'bytes'])).equals(native.files['MANY.RAW']));
   });
 });

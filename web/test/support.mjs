@@ -70,7 +70,7 @@ export async function launchChromium() {
 }
 
 // Runs a native program in a fresh folder; returns its status, standard
-// output and the files it left there.
+// output and error, and the files it left there.
 export function runNative(program, args, inputFiles = {}) {
   const folder = mkdtempSync(join(tmpdir(), 'playground-native-'));
   try {
@@ -81,7 +81,7 @@ export function runNative(program, args, inputFiles = {}) {
     for (const name of readdirSync(folder)) {
       if (!(name in inputFiles)) files[name] = readFileSync(join(folder, name));
     }
-    return { status: run.status, stdout: run.stdout.toString('utf8'), files };
+    return { status: run.status, stdout: run.stdout.toString('utf8'), stderr: run.stderr.toString('utf8'), files };
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }
