@@ -1,6 +1,6 @@
 // Renders each benchmark scene in the playground (headless Chromium) and
 // with the native vexa on one thread, and prints both times.
-//   VEXA=build/vexa node web/bench.mjs [scene-dir] [dist-dir]
+//   (cd web && npm ci) && VEXA=build/vexa node web/bench.mjs [scene-dir] [dist-dir]
 import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -8,7 +8,7 @@ import { join, resolve } from 'node:path';
 import { launchChromium, serve, setScene } from './test/support.mjs';
 
 const here = new URL('.', import.meta.url).pathname;
-const scenes = resolve(process.argv[2] ?? join(here, '..', '..', 'shared', 'bench'));
+const scenes = resolve(process.argv[2] ?? join(here, '..', 'bench', 'scenes'));
 const dist = resolve(process.argv[3] ?? join(here, 'dist'));
 const vexa = process.env.VEXA;
 if (!vexa) throw new Error('VEXA must name the native vexa');
