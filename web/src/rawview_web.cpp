@@ -52,9 +52,10 @@ class screen_keeper : public mode_observer {
 bool write_screen(const rgb_image& image) {
   std::FILE* file = std::fopen(SCREEN_FILE, "wb");
   if (file == nullptr) return false;
-  const unsigned char header[4] = {
-      static_cast<unsigned char>(image.width & 0xFF), static_cast<unsigned char>(image.width >> 8),
-      static_cast<unsigned char>(image.height & 0xFF), static_cast<unsigned char>(image.height >> 8)};
+  const unsigned char header[4] = {static_cast<unsigned char>(image.width & 0xFF),
+                                   static_cast<unsigned char>(image.width >> 8),
+                                   static_cast<unsigned char>(image.height & 0xFF),
+                                   static_cast<unsigned char>(image.height >> 8)};
   bool ok = std::fwrite(header, 1, sizeof header, file) == sizeof header;
   ok = std::fwrite(image.rgb.data(), 1, image.rgb.size(), file) == image.rgb.size() && ok;
   return std::fclose(file) == 0 && ok;
