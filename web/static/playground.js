@@ -238,10 +238,14 @@ function showResult(result) {
   if (note) clearCanvas(rawCanvas);
   const rawName = result.picture ? result.picture.name.replace(/^.*\//, '') : '';
   offerDownload($('download'), result.picture && new Blob([result.picture.bytes]), rawName);
+  // The PNG comes later; a link left from the run before must not stand in.
+  offerDownload($('download-png'), null, '');
   if (result.picture && !note) {
-    rawCanvas.toBlob((png) => offerDownload($('download-png'), png, `${rawName.replace(/\.[^.]*$/, '')}.png`));
-  } else {
-    offerDownload($('download-png'), null, '');
+    rawCanvas.toBlob((png) => {
+      if (playground.lastResult === result) {
+        offerDownload($('download-png'), png, `${rawName.replace(/\.[^.]*$/, '')}.png`);
+      }
+    });
   }
 
   const viewer = result.viewer;

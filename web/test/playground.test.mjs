@@ -223,6 +223,9 @@ describe('the page', () => {
     assert.equal(result.status, 0);
     assert.match(await page.textContent('#status'), /^rendered in \d+\.\d\d s$/);
     assert.deepEqual(page.problems, []);
+    await page.waitForFunction(() => !document.getElementById('download-png').hidden);
+    assert.equal(await page.textContent('#download'), 'GLASS.RAW');
+    assert.equal(await page.textContent('#download-png'), 'GLASS.png');
     await page.screenshot({ path: paths.screenshot, fullPage: true });
   });
 });
