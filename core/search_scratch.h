@@ -21,4 +21,8 @@ struct search_scratch {
   std::vector<uint32_t> candidates;   // list positions, per open frame
   std::vector<uint32_t> node_stack;   // hierarchy nodes still to visit
   std::vector<search_frame> frames;
+  // For the benchmarks: intersect routine calls the accelerated searches
+  // made, and the tests they counted (which the plain walk would have made).
+  int64_t executed_tests = 0;
+  int64_t counted_tests = 0;
 };

@@ -31,6 +31,19 @@ void print_start_up() {
   std::fputs("\n>> Using 80x87 co-processor\n", stdout);
 }
 
+// Plain walks make every test they count; the accelerated ones fewer.
+void report_search_work(const tracer_context& context) {
+  const int64_t counted = context.counters.intersect_tests;
+  const int64_t executed = counted - context.search.counted_tests + context.search.executed_tests;
+  const tracer_counters& c = context.counters;
+  const int64_t rays = c.primary_rays + c.lamp_rays + c.secondary_rays;
+  std::fflush(stdout);
+  std::fprintf(stderr, "vexa: intersection tests executed %lld of %lld counted; per ray %.2f of %.2f\n",
+               static_cast<long long>(executed), static_cast<long long>(counted),
+               rays > 0 ? static_cast<double>(executed) / rays : 0.0,
+               rays > 0 ? static_cast<double>(counted) / rays : 0.0);
+}
+
 // Returns false when the run completed but its PNG copy could not be saved.
 bool run(std::FILE* scene, const run_options& options) {
   print_start_up();
@@ -59,6 +72,7 @@ bool run(std::FILE* scene, const run_options& options) {
   close_output();
   copy_scanlines_to(nullptr);
   print_statistics(context.counters);
+  if (options.search_stats) report_search_work(context);
   if (!picture) return true;
   std::string reason;
   if (picture->save(options.png_path, reason)) return true;

@@ -21,6 +21,8 @@ constexpr const char* HELP_TEXT =
     "  -q, --quiet         leave out the per-scanline progress lines\n"
     "      --no-accel      test every object of every list the search enters,\n"
     "                      without bounding hierarchies (same picture, slower)\n"
+    "      --search-stats  at the end, report on standard error how many\n"
+    "                      intersection tests were made of those counted\n"
     "  -h, --help          show this help and exit\n"
     "  -V, --version       show the version and exit\n"
     "\n"
@@ -33,6 +35,7 @@ enum option_id : int {
   OPT_PNG = 'p',
   OPT_QUIET = 'q',
   OPT_NO_ACCEL = 256,
+  OPT_SEARCH_STATS,
 };
 
 const option LONG_OPTIONS[] = {
@@ -41,6 +44,7 @@ const option LONG_OPTIONS[] = {
     {"png", required_argument, nullptr, OPT_PNG},
     {"quiet", no_argument, nullptr, OPT_QUIET},
     {"no-accel", no_argument, nullptr, OPT_NO_ACCEL},
+    {"search-stats", no_argument, nullptr, OPT_SEARCH_STATS},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -83,6 +87,9 @@ options_result parse_options(int argc, char** argv, run_options& options) {
         break;
       case OPT_NO_ACCEL:
         options.accelerate = false;
+        break;
+      case OPT_SEARCH_STATS:
+        options.search_stats = true;
         break;
       default:
         return usage_error();

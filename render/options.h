@@ -10,6 +10,7 @@ struct run_options {
   // Search long lists through bounding hierarchies; --no-accel walks every
   // member, the reference the accelerated search must match.
   bool accelerate = true;
+  bool search_stats = false;  // report executed and counted tests on stderr
 };
 
 enum class options_result {

@@ -28,7 +28,10 @@ void open_list(const search_index& index, uint32_t list_id, const search_ray& bo
 // A search stopped by an opaque object: each open list has tested its
 // members up to the one being handled.
 void count_stopped_lists(tracer_context& context) {
-  for (const search_frame& frame : context.search.frames) context.counters.intersect_tests += frame.current + 1;
+  for (const search_frame& frame : context.search.frames) {
+    context.counters.intersect_tests += frame.current + 1;
+    context.search.counted_tests += frame.current + 1;
+  }
 }
 
 }  // namespace
@@ -46,6 +49,7 @@ object_node* accelerated_find_nearest(tracer_context& context, const search_inde
     if (frame.cursor == frame.end) {
       // Every member of the list counts as tested, candidate or not.
       context.counters.intersect_tests += index.lists[frame.list].length;
+      scratch.counted_tests += index.lists[frame.list].length;
       if (!frame.every_member) scratch.candidates.resize(frame.begin);
       scratch.frames.pop_back();
       continue;
@@ -58,6 +62,7 @@ object_node* accelerated_find_nearest(tracer_context& context, const search_inde
     if (frame.every_member && !member_may_meet(member, bounds_ray)) continue;
     object_node* const node = member.node;
 
+    ++scratch.executed_tests;
     float d = 0.0f;
     int16_t hit = object_ops[node->type].intersect(ray, *node, d);
     if (hit != 0 && node->remove != nullptr) {

@@ -2,6 +2,7 @@
 // raw file, standard output (statistics included) and exit status.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "tests/vexa/support/scene_generator.h"
@@ -69,6 +70,29 @@ TEST(AcceleratedRunTest, NoAccelIsAnOption) {
   const run_result run = run_vexa_with({"--help"}, "");
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("--no-accel"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AcceleratedRunTest, SearchStatsGoToStandardErrorOnly) {
+  scene_recipe r;
+  r.seed = 31;
+  r.objects = 150;
+  const std::string scene = generated_scene(r);
+  const run_result plain = run_vexa(scene);
+  const run_result stats = run_vexa_with({"--search-stats"}, scene);
+  ASSERT_EQ(stats.status, 0);
+  EXPECT_EQ(stats.out, plain.out);
+  long long executed = -1, counted = -1;
+  ASSERT_EQ(std::sscanf(stats.err.c_str(), "vexa: intersection tests executed %lld of %lld counted", &executed, &counted), 2)
+      << stats.err;
+  EXPECT_NE(plain.out.find("Intersect tests         : " + std::to_string(counted) + " "), std::string::npos);
+  EXPECT_LT(executed, counted / 4);
+  const run_result walked = run_vexa_with({"--search-stats", "--no-accel"}, scene);
+  EXPECT_NE(walked.err.find("executed " + std::to_string(counted) + " of " + std::to_string(counted)), std::string::npos)
+      << walked.err;
 }
 
 }  // namespace
