@@ -32,7 +32,7 @@ void print_start_up() {
 }
 
 // Plain walks make every test they count; the accelerated ones fewer.
-void report_search_work(const tracer_context& context) {
+void report_search_work(const tracer_context& context, const search_index& index) {
   const int64_t counted = context.counters.intersect_tests;
   const int64_t executed = counted - context.search.counted_tests + context.search.executed_tests;
   const tracer_counters& c = context.counters;
@@ -42,6 +42,10 @@ void report_search_work(const tracer_context& context) {
                static_cast<long long>(executed), static_cast<long long>(counted),
                rays > 0 ? static_cast<double>(executed) / rays : 0.0,
                rays > 0 ? static_cast<double>(counted) / rays : 0.0);
+  const std::size_t members = index.members.size();
+  std::fprintf(stderr, "vexa: search index %zu bytes for %zu list members (%.1f per member)\n",
+               search_index_bytes(index), members,
+               members > 0 ? static_cast<double>(search_index_bytes(index)) / members : 0.0);
 }
 
 // Returns false when the run completed but its PNG copy could not be saved.
@@ -72,7 +76,7 @@ bool run(std::FILE* scene, const run_options& options) {
   close_output();
   copy_scanlines_to(nullptr);
   print_statistics(context.counters);
-  if (options.search_stats) report_search_work(context);
+  if (options.search_stats) report_search_work(context, index);
   if (!picture) return true;
   std::string reason;
   if (picture->save(options.png_path, reason)) return true;

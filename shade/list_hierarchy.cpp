@@ -296,6 +296,11 @@ search_index build_search_index(object_node* tree) {
     index.lists[id].length = length;
     index_list(index, id);
   }
+  index.lists.shrink_to_fit();
+  index.members.shrink_to_fit();
+  index.nodes.shrink_to_fit();
+  index.leaf_positions.shrink_to_fit();
+  index.side_positions.shrink_to_fit();
   return index;
 }
 
