@@ -36,16 +36,16 @@ void report_search_work(const tracer_context& context, const search_index& index
   const int64_t counted = context.counters.intersect_tests;
   const int64_t executed = counted - context.search.counted_tests + context.search.executed_tests;
   const tracer_counters& c = context.counters;
-  const int64_t rays = c.primary_rays + c.lamp_rays + c.secondary_rays;
+  const auto rays = static_cast<double>(c.primary_rays + c.lamp_rays + c.secondary_rays);
   std::fflush(stdout);
   std::fprintf(stderr, "vexa: intersection tests executed %lld of %lld counted; per ray %.2f of %.2f\n",
                static_cast<long long>(executed), static_cast<long long>(counted),
-               rays > 0 ? static_cast<double>(executed) / rays : 0.0,
-               rays > 0 ? static_cast<double>(counted) / rays : 0.0);
+               rays > 0.0 ? static_cast<double>(executed) / rays : 0.0,
+               rays > 0.0 ? static_cast<double>(counted) / rays : 0.0);
   const std::size_t members = index.members.size();
+  const std::size_t bytes = search_index_bytes(index);
   std::fprintf(stderr, "vexa: search index %zu bytes for %zu list members (%.1f per member)\n",
-               search_index_bytes(index), members,
-               members > 0 ? static_cast<double>(search_index_bytes(index)) / members : 0.0);
+               bytes, members, members > 0 ? static_cast<double>(bytes) / static_cast<double>(members) : 0.0);
 }
 
 // Returns false when the run completed but its PNG copy could not be saved.
