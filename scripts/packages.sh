@@ -1,7 +1,7 @@
 # Debian packages the scripts need, and a helper that installs the missing
 # ones without recommended extras. Sourced, not run.
 
-BUILD_PACKAGES=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev libpng-dev libsdl2-dev)
+BUILD_PACKAGES=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev libpng-dev libsdl2-dev libimagequant-dev)
 # The tests also render the man pages and build the Debian package (whose
 # dependencies dpkg-shlibdeps works out, with file telling binaries apart).
 TEST_PACKAGES=(man-db dpkg-dev file)

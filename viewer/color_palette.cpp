@@ -1,8 +1,8 @@
 #include "viewer/color_palette.h"
 
 namespace {
-bool within(std::uint8_t entry, std::uint8_t pixel) {
-  return entry <= pixel && pixel <= entry + color_palette::TOLERANCE;
+bool within(std::uint8_t entry, std::uint8_t pixel, int tolerance) {
+  return entry <= pixel && pixel <= entry + tolerance;
 }
 }  // namespace
 
@@ -12,7 +12,8 @@ std::optional<std::uint8_t> color_palette::match_palette(std::uint8_t red, std::
   // first, so only the used ones need searching.
   for (int index = 0; index < next_entry_; ++index) {
     const std::uint8_t* entry = &entries_[index * 3];
-    if (within(entry[0], red) && within(entry[1], green) && within(entry[2], blue)) {
+    if (within(entry[0], red, tolerance_) && within(entry[1], green, tolerance_) &&
+        within(entry[2], blue, tolerance_)) {
       return static_cast<std::uint8_t>(index);
     }
   }

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 
 #include "viewer/terminal_control.h"
 
@@ -23,38 +22,55 @@ void drain_pending(int fd) {
   }
 }
 
+enum class input_result { key, nothing_yet, ended };
+
+// One poll of standard input.
+input_result poll_input(bool terminal) {
+  pollfd input{standard_input, POLLIN, 0};
+  const int ready = poll(&input, 1, poll_interval_ms);
+  if (ready < 0) return errno == EINTR ? input_result::nothing_yet : input_result::ended;
+  if (ready == 0) return input_result::nothing_yet;
+  if ((input.revents & POLLNVAL) != 0) return input_result::ended;
+  unsigned char byte = 0;
+  const ssize_t got = read(standard_input, &byte, 1);
+  if (got < 0 && errno == EINTR) return input_result::nothing_yet;
+  if (got != 1) return input_result::ended;
+  if (terminal && byte == escape) drain_pending(standard_input);
+  return input_result::key;
+}
+
 }  // namespace
 
 void console_keys::wait_for_key() {
-  presenter_.refresh();
+  presenter_.prepare_key_wait();
+  if (no_wait_) return;
   const bool terminal = isatty(standard_input) != 0;
   if (terminal) install_terminal_handlers();
   raw_mode_guard raw(standard_input);
   for (;;) {
     switch (presenter_.poll_window()) {
       case window_event::key:
+        return;
       case window_event::closed:
-        return;
       case window_event::interrupt:
-        std::raise(SIGINT);
-        return;
+        break_off_run();
       case window_event::none:
         break;
     }
     if (take_resize_request()) presenter_.refresh();
-    pollfd input{standard_input, POLLIN, 0};
-    const int ready = poll(&input, 1, poll_interval_ms);
-    if (ready < 0) {
-      if (errno == EINTR) continue;
-      return;
+    if (input_ended_) {
+      if (!presenter_.window_open()) return;
+      poll(nullptr, 0, poll_interval_ms);
+      continue;
     }
-    if (ready == 0) continue;
-    if ((input.revents & POLLNVAL) != 0) return;
-    unsigned char byte = 0;
-    const ssize_t got = read(standard_input, &byte, 1);
-    if (got < 0 && errno == EINTR) continue;
-    // A byte, the end of the input or an unreadable input all end the wait.
-    if (got == 1 && terminal && byte == escape) drain_pending(standard_input);
-    return;
+    switch (poll_input(terminal)) {
+      case input_result::key:
+        return;
+      case input_result::ended:
+        input_ended_ = true;
+        break;
+      case input_result::nothing_yet:
+        break;
+    }
   }
 }

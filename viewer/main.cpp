@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
 
 #include "viewer/command_line.h"
 #include "viewer/graphics_kernel.h"
@@ -22,6 +23,17 @@ void keep_standard_streams_open() {
     }
   }
 }
+
+// FILE.RAW's screen goes to FILE.png beside it when nothing else shows it.
+std::string fallback_png_name(const std::string& raw_name) {
+  const std::size_t slash = raw_name.rfind('/');
+  const std::size_t dot = raw_name.rfind('.');
+  const std::size_t base = slash == std::string::npos ? 0 : slash + 1;
+  const bool has_extension = dot != std::string::npos && dot > base;
+  std::string name = (has_extension ? raw_name.substr(0, dot) : raw_name) + ".png";
+  if (name == raw_name) name += ".png";
+  return name;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -31,11 +43,12 @@ int main(int argc, char** argv) {
   video_bios bios(hardware);
   presenter_options options;
   options.png_path = arguments.png_path;
-  screen_presenter presenter(hardware, stdout, options);
+  if (arguments.files.size() == 1) options.fallback_png_path = fallback_png_name(arguments.files[0]);
+  screen_presenter presenter(hardware, stdout, stderr, options);
   bios.set_observer(&presenter);
   graphics_kernel kernel(bios, stdout);
   vga256_driver driver(bios);
-  console_keys keys(presenter);
+  console_keys keys(presenter, arguments.no_wait);
   viewer_platform platform{kernel, driver, keys, stdout, &presenter};
   int status = 0;
   try {

@@ -2,10 +2,13 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <vector>
 
+#include "viewer/quantizer.h"
+#include "viewer/screen_presenter.h"
 #include "viewer/vga256_direct.h"
 
 namespace {
@@ -52,9 +55,37 @@ std::int16_t read_word(std::FILE* file) {
   return static_cast<std::int16_t>(bytes[0] | bytes[1] << 8);
 }
 
+// One scanline record: width bytes of red, then green, then blue.
+struct scanline_record {
+  explicit scanline_record(std::size_t width) : red(width), green(width), blue(width) {}
+  std::vector<std::uint8_t> red, green, blue;
+};
+
+enum class record_state {
+  none,    // the file has no more bytes
+  faulty,  // its scanline number is not below the height
+  whole,
+  cut,     // cut short by the end of the file: read as 0 where missing, the last
+};
+
+record_state read_record(std::FILE* file, std::int16_t height, scanline_record& record) {
+  std::uint8_t number_bytes[2];
+  const std::size_t got = std::fread(number_bytes, 1, 2, file);
+  if (got == 0) return record_state::none;
+  if (got == 1) number_bytes[1] = 0;
+  const auto scanline = static_cast<std::int16_t>(number_bytes[0] | number_bytes[1] << 8);
+  if (scanline >= height) return record_state::faulty;
+  bool whole = got == 2;
+  for (std::vector<std::uint8_t>* buffer : {&record.red, &record.green, &record.blue}) {
+    whole = read_bytes(file, buffer->data(), buffer->size()) && whole;
+  }
+  return whole ? record_state::whole : record_state::cut;
+}
+
 class viewer_run {
  public:
-  viewer_run(viewer_platform& platform, std::FILE* file) : p_(platform), file_(file) {}
+  viewer_run(const command_line& arguments, viewer_platform& platform, std::FILE* file)
+      : arguments_(arguments), p_(platform), file_(file), palette_(arguments.tolerance) {}
 
   int run();
 
@@ -62,19 +93,43 @@ class viewer_run {
   void register_display_driver();
   void enter_graphics(const display_mode& mode);
   int display_loop(const std::optional<display_mode>& mode);
+  // False when the palette has no entry left for a colour.
+  bool plot_record(const scanline_record& record, long row, long visible_rows);
+  void keep_record(const scanline_record& record);
+  bool plot_quantized(int rows);
   int palette_exhausted();
-  void print(const char* text) { std::fputs(text, p_.console); }
+  void report();
+  void print(const std::string& text);
+  void note(const std::string& text);
   void wait_for_key() {
     std::fflush(p_.console);
     p_.keys.wait_for_key();
   }
+  bool quantizing(const std::optional<display_mode>& mode) const {
+    return arguments_.quantize && mode.has_value();
+  }
 
+  const command_line& arguments_;
   viewer_platform& p_;
   std::FILE* file_;
   color_palette palette_;
   std::int16_t width_ = 0;
   std::int16_t height_ = 0;
+  // --quantize: the visible rows, kept until the whole file is read.
+  std::vector<std::uint8_t> kept_;
+  std::optional<quantized_picture> quantized_;
 };
+
+void viewer_run::print(const std::string& text) {
+  std::fputs(text.c_str(), p_.console);
+  if (p_.presenter != nullptr) p_.presenter->console_text(text);
+}
+
+void viewer_run::note(const std::string& text) {
+  std::fflush(p_.console);
+  std::fputs(text.c_str(), p_.errors);
+  std::fflush(p_.errors);
+}
 
 void viewer_run::register_display_driver() {
   palette_.reset();
@@ -97,47 +152,89 @@ void viewer_run::enter_graphics(const display_mode& mode) {
 int viewer_run::palette_exhausted() {
   load_dac_block(p_.driver.bios(), palette_.table());
   p_.kernel.outtextxy(2, 10, "\nPalette array index exceeded 256.\n");
+  // The graphics screen may be out of sight (a small terminal, a saved PNG).
+  note("Palette array index exceeded 256.\n");
+  note("rawview: the picture has more colours than 255 entries hold at tolerance " +
+       std::to_string(palette_.tolerance()) + ": try a larger --tolerance, or --quantize\n");
   wait_for_key();
   p_.kernel.restorecrtmode();
   return 1;
 }
 
+bool viewer_run::plot_record(const scanline_record& record, long row, long visible_rows) {
+  const std::size_t width = record.red.size();
+  for (std::size_t column = 0; column < width; ++column) {
+    const std::optional<std::uint8_t> index =
+        palette_.match_palette(record.red[column], record.green[column], record.blue[column]);
+    if (!index) return false;
+    if (visible_rows < 0 || row < visible_rows) {
+      p_.kernel.putpixel(static_cast<int>(column), static_cast<int>(row), *index);
+    }
+  }
+  return true;
+}
+
+void viewer_run::keep_record(const scanline_record& record) {
+  for (std::size_t column = 0; column < record.red.size(); ++column) {
+    kept_.push_back(record.red[column]);
+    kept_.push_back(record.green[column]);
+    kept_.push_back(record.blue[column]);
+  }
+}
+
+// The kept rows through the quantizer's palette, plotted as the tolerance
+// reduction would plot them.
+bool viewer_run::plot_quantized(int rows) {
+  quantized_ = quantize_picture(kept_, width_, rows, arguments_.dither);
+  if (!quantized_) return false;
+  const std::vector<std::uint8_t>& indices = quantized_->indices;
+  for (std::size_t i = 0; i < indices.size(); ++i) {
+    p_.kernel.putpixel(static_cast<int>(i % width_), static_cast<int>(i / width_), indices[i]);
+  }
+  return true;
+}
+
 int viewer_run::display_loop(const std::optional<display_mode>& mode) {
   // Sized from the header: a record holds width bytes per colour.
-  const std::size_t width = static_cast<std::size_t>(width_);
-  std::vector<std::uint8_t> red(width), green(width), blue(width);
+  scanline_record record(static_cast<std::size_t>(width_));
   // Rows past the mode's last one are matched but not plotted; without a
   // mode every row goes to the graphics layer, which reports it.
   const long visible_rows = mode ? mode->height : -1;
-  for (long row = 0;; ++row) {
-    std::uint8_t number_bytes[2];
-    const std::size_t got = std::fread(number_bytes, 1, 2, file_);
-    if (got == 0) break;
-    if (got == 1) number_bytes[1] = 0;
-    const auto scanline = static_cast<std::int16_t>(number_bytes[0] | number_bytes[1] << 8);
-    if (scanline >= height_) {
+  const bool quantize = quantizing(mode);
+  long row = 0;
+  for (record_state state = record_state::whole; state == record_state::whole; ++row) {
+    state = read_record(file_, height_, record);
+    if (state == record_state::none) break;
+    if (state == record_state::faulty) {
       // Back to text mode first, so the message is seen on the console.
       p_.kernel.restorecrtmode();
       print("Faulty data file.\n");
       return 1;
     }
-    // A record cut short reads as 0 where it is missing and is the last.
-    bool whole = got == 2;
-    for (std::vector<std::uint8_t>* buffer : {&red, &green, &blue}) {
-      whole = read_bytes(file_, buffer->data(), width) && whole;
-    }
-    for (std::size_t column = 0; column < width; ++column) {
-      const std::optional<std::uint8_t> index =
-          palette_.match_palette(red[column], green[column], blue[column]);
-      if (!index) return palette_exhausted();
-      if (visible_rows < 0 || row < visible_rows) {
-        p_.kernel.putpixel(static_cast<int>(column), static_cast<int>(row), *index);
-      }
+    if (!quantize) {
+      if (!plot_record(record, row, visible_rows)) return palette_exhausted();
+    } else if (row < visible_rows) {
+      keep_record(record);
     }
     if (p_.presenter != nullptr) p_.presenter->tick();
-    if (!whole) break;
+  }
+  if (quantize && !plot_quantized(static_cast<int>(std::min(row, visible_rows)))) {
+    p_.kernel.restorecrtmode();
+    note("rawview: the picture's colours could not be quantized\n");
+    return 1;
   }
   return 0;
+}
+
+void viewer_run::report() {
+  const int used = quantized_ ? quantized_->entries : palette_.next_entry();
+  print("The last DAC color entry used in the image was " + std::to_string(used) + ".\n");
+  if (used >= advice_threshold) return;
+  print(" >> Adjust TOLERANCE to achieve better utilization of color set\n");
+  if (!quantized_ && palette_.tolerance() > 0) {
+    note("rawview: to use more of the palette, give a --tolerance below " +
+         std::to_string(palette_.tolerance()) + ", or --quantize\n");
+  }
 }
 
 int viewer_run::run() {
@@ -149,21 +246,18 @@ int viewer_run::run() {
     return 1;
   }
   print("RAWVIEW - image post-processor for the vexa ray tracer\n");
-  std::fprintf(p_.console, "  Image file resolution is: %d  by  %d\n", width_, height_);
+  print("  Image file resolution is: " + std::to_string(width_) + "  by  " +
+        std::to_string(height_) + "\n");
   print("  If get message about Palette array > 256, change TOLERANCE\n");
   print(" >>>>> press any key to start image display <<<<<\n");
   wait_for_key();
   const std::optional<display_mode> mode = mode_for_width(width_);
   if (mode) enter_graphics(*mode);
   if (const int status = display_loop(mode); status != 0) return status;
-  load_dac_block(p_.driver.bios(), palette_.table());
+  load_dac_block(p_.driver.bios(), quantized_ ? quantized_->table : palette_.table());
   wait_for_key();
   p_.kernel.restorecrtmode();
-  std::fprintf(p_.console, "The last DAC color entry used in the image was %d.\n",
-               palette_.next_entry());
-  if (palette_.next_entry() < advice_threshold) {
-    print(" >> Adjust TOLERANCE to achieve better utilization of color set\n");
-  }
+  report();
   return 0;
 }
 
@@ -173,12 +267,36 @@ bool is_directory(std::FILE* file) {
   struct stat info;
   return fstat(fileno(file), &info) == 0 && S_ISDIR(info.st_mode);
 }
+
+int usage(const command_line& arguments, viewer_platform& platform) {
+  std::fputs("RAWVIEW - ray-trace post-processor for 256-colour VGA\n", platform.console);
+  std::fprintf(platform.console, "Usage: %s filename.RAW\n", arguments.program.c_str());
+  std::fflush(platform.console);
+  for (const std::string& complaint : arguments.complaints) {
+    std::fprintf(platform.errors, "%s\n", complaint.c_str());
+  }
+  std::fprintf(platform.errors, "Usage: %s %s\n", arguments.program.c_str(), option_synopsis);
+  return 1;
+}
+
 }  // namespace
 
 int run_rawview(const command_line& arguments, viewer_platform& platform) {
-  if (arguments.files.size() != 1 || arguments.faulty) {
-    std::fputs("RAWVIEW - ray-trace post-processor for 256-colour VGA\n", platform.console);
-    std::fprintf(platform.console, "Usage: %s filename.RAW\n", arguments.program.c_str());
+  switch (arguments.action) {
+    case command_action::help:
+      std::fputs(help_text(arguments.program).c_str(), platform.console);
+      return 0;
+    case command_action::version:
+      std::fputs(version_text, platform.console);
+      return 0;
+    case command_action::usage:
+      return usage(arguments, platform);
+    case command_action::run:
+      break;
+  }
+  if (arguments.quantize && !quantizer_available()) {
+    std::fputs("rawview: --quantize and --dither need libimagequant, which this rawview was built without\n",
+               platform.errors);
     return 1;
   }
   const std::string& name = arguments.files.front();
@@ -187,6 +305,6 @@ int run_rawview(const command_line& arguments, viewer_platform& platform) {
     std::fprintf(platform.console, "Couldn't open file %s\n", name.c_str());
     return 1;
   }
-  viewer_run run(platform, file.get());
+  viewer_run run(arguments, platform, file.get());
   return run.run();
 }

@@ -15,11 +15,16 @@ struct viewer_platform {
   vga256_driver& driver;
   key_input& keys;
   std::FILE* console;
-  // Called after each screen row while the picture is drawn.
+  // Shows the screen; told of each screen row drawn and of every console
+  // message. None: nothing is shown.
   screen_presenter* presenter = nullptr;
+  // Notes beyond the console messages: advice, and the messages that are
+  // otherwise only drawn on the graphics screen.
+  std::FILE* errors = stderr;
 };
 
 // The viewer's run from the command line to its report; returns the exit
-// status (0 after a complete display, 1 on an error it detects). The
-// graphics layer may end the run early with its own status.
+// status (0 after a complete display or an answered --help or --version, 1
+// on an error it detects). The graphics layer may end the run early with
+// its own status.
 int run_rawview(const command_line& arguments, viewer_platform& platform);

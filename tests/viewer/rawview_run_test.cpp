@@ -30,6 +30,7 @@ struct run_case {
   std::vector<std::uint8_t> file;
   std::string out;
   int status;
+  std::string err = "";
 };
 
 raw_picture flat_picture(std::int16_t width, std::int16_t height, int records, const colour& c) {
@@ -53,31 +54,33 @@ TEST(RawviewRun, MessagesAndExitStatus) {
   raw_picture tall = flat_picture(320, 300, 300, {10, 20, 30});
 
   const std::vector<run_case> cases = {
-      {"flat 320", two_rows.bytes, header_lines(320, 2) + report_lines(2), 0},
-      {"header only", raw_picture(320, 200).bytes, header_lines(320, 200) + report_lines(1), 0},
+      {"flat 320", two_rows.bytes, header_lines(320, 2) + report_lines(2), 0, advice_note(2)},
+      {"header only", raw_picture(320, 200).bytes, header_lines(320, 200) + report_lines(1), 0,
+       advice_note(1)},
       {"640 wide", flat_picture(640, 1, 1, {10, 20, 30}).bytes,
-       header_lines(640, 1) + designer_warning() + report_lines(2), 0},
+       header_lines(640, 1) + designer_warning() + report_lines(2), 0, advice_note(2)},
       {"800 wide", flat_picture(800, 1, 1, {10, 20, 30}).bytes,
-       header_lines(800, 1) + designer_warning() + report_lines(2), 0},
+       header_lines(800, 1) + designer_warning() + report_lines(2), 0, advice_note(2)},
       {"scanline not below height", beyond.bytes,
        header_lines(320, 3) + "Faulty data file.\n", 1},
       {"cut short scanline number", cut_number.bytes,
        header_lines(320, 2) + "Faulty data file.\n", 1},
       {"negative width", negative_width.bytes, "Faulty data file.\n", 1},
       {"negative height", negative_height.bytes, "Faulty data file.\n", 1},
-      {"one byte header", {0x40}, header_lines(64, 0) + report_lines(1), 0},
-      {"empty file", {}, header_lines(0, 0) + report_lines(1), 0},
+      {"one byte header", {0x40}, header_lines(64, 0) + report_lines(1), 0, advice_note(1)},
+      {"empty file", {}, header_lines(0, 0) + report_lines(1), 0, advice_note(1)},
       {"width of no mode", odd_width.bytes, header_lines(100, 4) + "graphics not initialized\n", 255},
       {"width of no mode, black", odd_width_dark.bytes,
        header_lines(321, 4) + "graphics not initialized\n", 255},
-      {"width 0", empty_width.bytes, header_lines(0, 3) + report_lines(1), 0},
-      {"taller than the mode", tall.bytes, header_lines(320, 300) + report_lines(2), 0},
+      {"width 0", empty_width.bytes, header_lines(0, 3) + report_lines(1), 0, advice_note(1)},
+      {"taller than the mode", tall.bytes, header_lines(320, 300) + report_lines(2), 0,
+       advice_note(2)},
   };
   for (const run_case& c : cases) {
     const viewer_result result = run_viewer(c.file);
     EXPECT_EQ(result.out, c.out) << c.what;
     EXPECT_EQ(result.status, c.status) << c.what;
-    EXPECT_EQ(result.err, "") << c.what;
+    EXPECT_EQ(result.err, c.err) << c.what;
   }
 }
 
@@ -256,7 +259,7 @@ TEST(RawviewRun, ClosedInputDoesNotWaitNorEatThePicture) {
   const std::string dir = run_viewer(picture.bytes).png_path;
   const std::string folder = dir.substr(0, dir.rfind('/'));
   const std::string command = "cd '" + folder + "' && env -u DISPLAY -u WAYLAND_DISPLAY '" +
-                              RAWVIEW_BINARY "' picture.raw <&- > closed.txt 2>&1";
+                              RAWVIEW_BINARY "' picture.raw <&- > closed.txt 2> closed_err.txt";
   EXPECT_EQ(std::system(command.c_str()), 0);
   const std::string out = read_text(folder + "/closed.txt");
   EXPECT_EQ(out, header_lines(320, 10) + report_lines(2));

@@ -187,3 +187,9 @@ std::string report_lines(int next_entry) {
   if (next_entry < 240) report += " >> Adjust TOLERANCE to achieve better utilization of color set\n";
   return report;
 }
+
+std::string advice_note(int next_entry, int tolerance) {
+  if (next_entry >= 240 || tolerance == 0) return "";
+  return "rawview: to use more of the palette, give a --tolerance below " +
+         std::to_string(tolerance) + ", or --quantize\n";
+}

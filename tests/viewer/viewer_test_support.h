@@ -68,3 +68,5 @@ std::array<std::uint8_t, 3> shown(std::uint8_t r, std::uint8_t g, std::uint8_t b
 std::string header_lines(int width, int height);
 std::string designer_warning();
 std::string report_lines(int next_entry);
+// What standard error adds to the report: how to use more of the palette.
+std::string advice_note(int next_entry, int tolerance = 15);
