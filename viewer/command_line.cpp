@@ -23,7 +23,7 @@ std::string help_text(const std::string& program) {
          "  --png OUT.png    also save the screen, as it stood when text mode returned,\n"
          "                   as an 8-bit RGB PNG\n"
          "  --no-wait        never wait for a key (for scripts)\n"
-         "  --tolerance N    colour tolerance of the palette reduction, 0 to 255\n"
+         "  --tolerance N    colour tolerance of the palette reduction, 0 to 63\n"
          "                   (default 15); a smaller N gives more palette entries\n"
          "  --quantize       reduce the picture to the best 255 colours and black\n"
          "                   (libimagequant) in place of the tolerance\n"
@@ -55,7 +55,8 @@ const option long_options[] = {
     {nullptr, 0, nullptr, 0},
 };
 
-constexpr int highest_tolerance = 255;
+// Colour components run from 0 to 63: any larger tolerance makes every colour black.
+constexpr int highest_tolerance = 63;
 
 std::optional<int> read_tolerance(const char* text) {
   if (text == nullptr || *text < '0' || *text > '9') return std::nullopt;
@@ -110,7 +111,7 @@ command_line parse_command_line(int argc, const char* const* argv) {
         if (const std::optional<int> tolerance = read_tolerance(optarg)) {
           result.tolerance = *tolerance;
         } else {
-          result.complaints.push_back("rawview: --tolerance takes a whole number from 0 to 255, not '" +
+          result.complaints.push_back("rawview: --tolerance takes a whole number from 0 to 63, not '" +
                                       std::string(optarg) + "'");
         }
         break;

@@ -34,7 +34,7 @@ std::string help_text(const std::string& program);
 extern const char* const version_text;
 
 // Options (getopt_long; "--" ends them):
-//   --png OUT.png, --no-wait, --tolerance N (0 to 255), --quantize, --dither
+//   --png OUT.png, --no-wait, --tolerance N (0 to 63), --quantize, --dither
 //   (implies --quantize), -h/--help, -V/--version.
 // A run needs exactly one file; anything else, or a faulty option, gives
 // the action usage.

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "viewer/terminal_control.h"
 
@@ -31,15 +33,62 @@ colour average(const rgb_image& image, int x0, int x1, int y0, int y1) {
           static_cast<int>(sum[2] / count)};
 }
 
-void append_colour(std::string& out, const char* layer, const colour& c) {
+void append_colour(std::string& out, const char* layer, const colour& c,
+                   terminal_colours colours) {
   out += "\x1b[";
   out += layer;
-  out += ";2;" + std::to_string(c[0]) + ";" + std::to_string(c[1]) + ";" + std::to_string(c[2]) + "m";
+  if (colours == terminal_colours::palette256) {
+    out += ";5;" + std::to_string(nearest_palette256(c[0], c[1], c[2])) + "m";
+  } else {
+    out += ";2;" + std::to_string(c[0]) + ";" + std::to_string(c[1]) + ";" + std::to_string(c[2]) +
+           "m";
+  }
+}
+
+// Levels of the 256-colour cube's six steps per component.
+constexpr std::array<int, 6> cube_levels = {0, 95, 135, 175, 215, 255};
+constexpr int cube_start = 16;
+constexpr int grey_start = 232;
+constexpr int grey_steps = 24;
+
+int nearest_cube_step(int value) {
+  int best = 0;
+  for (int step = 1; step < 6; ++step) {
+    if (std::abs(cube_levels[step] - value) < std::abs(cube_levels[best] - value)) best = step;
+  }
+  return best;
+}
+
+int grey_level(int step) { return 8 + 10 * step; }
+
+int distance(const colour& a, const colour& b) {
+  int sum = 0;
+  for (int c = 0; c < 3; ++c) sum += (a[c] - b[c]) * (a[c] - b[c]);
+  return sum;
 }
 
 }  // namespace
 
-std::string render_half_blocks(const rgb_image& image, int columns, int rows) {
+terminal_colours terminal_colours_from_environment() {
+  const char* announced = std::getenv("COLORTERM");
+  if (announced == nullptr) return terminal_colours::palette256;
+  const std::string value = announced;
+  return value == "truecolor" || value == "24bit" ? terminal_colours::direct
+                                                  : terminal_colours::palette256;
+}
+
+int nearest_palette256(int red, int green, int blue) {
+  const colour wanted{red, green, blue};
+  const int r = nearest_cube_step(red), g = nearest_cube_step(green), b = nearest_cube_step(blue);
+  const colour cube{cube_levels[r], cube_levels[g], cube_levels[b]};
+  const int grey_step = std::clamp(((red + green + blue) / 3 - 8 + 5) / 10, 0, grey_steps - 1);
+  const int grey = grey_level(grey_step);
+  if (distance(wanted, {grey, grey, grey}) < distance(wanted, cube)) return grey_start + grey_step;
+  return cube_start + 36 * r + 6 * g + b;
+}
+
+std::string render_half_blocks(const rgb_image& image, int columns, int rows,
+                               terminal_colours colours) {
   std::string out;
   if (image.width <= 0 || image.height <= 0 || columns <= 0 || rows <= 0) return out;
   // One cell is one pixel wide and two high, so pixels stay square.
@@ -62,8 +111,8 @@ std::string render_half_blocks(const rgb_image& image, int columns, int rows) {
       const colour lower = lower_row < out_height
                                ? average(image, x0, x1, source(lower_row), source(lower_row + 1))
                                : colour{0, 0, 0};
-      if (upper != last_upper) append_colour(out, "38", upper);
-      if (lower != last_lower) append_colour(out, "48", lower);
+      if (upper != last_upper) append_colour(out, "38", upper, colours);
+      if (lower != last_lower) append_colour(out, "48", lower, colours);
       last_upper = upper;
       last_lower = lower;
       out += "\xE2\x96\x80";  // upper half block
@@ -106,7 +155,7 @@ void terminal_presenter::show(const rgb_image& image) {
   rows_ = rows;
   image_width_ = image.width;
   image_height_ = image.height;
-  frame += render_half_blocks(image, columns, rows);
+  frame += render_half_blocks(image, columns, rows, colours_);
   std::fwrite(frame.data(), 1, frame.size(), out_);
   std::fflush(out_);
 }

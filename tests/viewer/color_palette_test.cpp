@@ -11,6 +11,7 @@ struct match_case {
   std::vector<colour> pixels;
   std::vector<int> indexes;
   int next_entry;
+  int tolerance = color_palette::TOLERANCE;
 };
 
 TEST(ColorPalette, MatchesWithOneSidedTolerance) {
@@ -24,9 +25,15 @@ TEST(ColorPalette, MatchesWithOneSidedTolerance) {
       {"one channel past black", {{16, 0, 0}, {0, 0, 16}}, {1, 2}, 3},
       {"first match wins", {{20, 20, 20}, {10, 10, 10}, {22, 22, 22}}, {1, 0, 1}, 2},
       {"bytes above 63", {{250, 250, 250}, {255, 255, 255}, {240, 0, 0}}, {1, 1, 2}, 3},
+      {"tolerance 0: exact colours", {{10, 20, 30}, {10, 20, 31}, {10, 20, 30}, {0, 0, 0}},
+       {1, 2, 1, 0}, 3, 0},
+      {"tolerance 0: only black is black", {{0, 0, 1}}, {1}, 2, 0},
+      {"tolerance 4", {{10, 20, 30}, {14, 24, 34}, {15, 20, 30}, {4, 4, 4}}, {1, 1, 2, 0}, 3, 4},
+      {"tolerance 63: everything is black", {{63, 63, 63}, {1, 2, 3}}, {0, 0}, 1, 63},
   };
   for (const match_case& c : cases) {
-    color_palette palette;
+    color_palette palette(c.tolerance);
+    EXPECT_EQ(palette.tolerance(), c.tolerance);
     for (std::size_t i = 0; i < c.pixels.size(); ++i) {
       const auto& p = c.pixels[i];
       EXPECT_EQ(palette.match_palette(p[0], p[1], p[2]), c.indexes[i]) << c.what << " pixel " << i;

@@ -229,6 +229,11 @@ TEST(RawviewScreen, ExhaustedPaletteDrawsItsMessageInColour255) {
   const viewer_result result = run_viewer(falling_colours(256).bytes);
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, header_lines(320, 2));
+  // Also where it can be read whatever shows the screen.
+  EXPECT_EQ(result.err,
+            "Palette array index exceeded 256.\n"
+            "rawview: the picture has more colours than 255 entries hold at tolerance 15: try a "
+            "larger --tolerance, or --quantize\n");
   const rgb_image screen = screen_of(result);
   const colour last = falling_colour(254);
   const colour entry_255 = shown(last[0], last[1], last[2]);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "viewer/screen_image.h"
 #include "viewer/terminal_presenter.h"
 #include "viewer/vga_hardware.h"
@@ -54,6 +56,51 @@ TEST(TerminalRendering, HalfBlocksScaledToFit) {
   const std::string large = render_half_blocks(image, 80, 24);
   EXPECT_EQ(occurrences(large, "\xE2\x96\x80"), 48u * 24u);
   EXPECT_TRUE(render_half_blocks(rgb_image{}, 80, 24).empty());
+}
+
+TEST(TerminalRendering, TwoHundredFiftySixColoursWithoutTrueColour) {
+  struct nearest_case {
+    int red, green, blue;
+    int index;
+  };
+  const std::vector<nearest_case> cases = {
+      {0, 0, 0, 16},       {255, 255, 255, 231}, {255, 0, 0, 196},  {0, 255, 0, 46},
+      {0, 0, 255, 21},     {95, 135, 175, 67},   {128, 128, 128, 244}, {8, 8, 8, 232},
+      {238, 238, 238, 255}, {250, 0, 5, 196},
+  };
+  for (const nearest_case& c : cases) {
+    EXPECT_EQ(nearest_palette256(c.red, c.green, c.blue), c.index)
+        << c.red << ", " << c.green << ", " << c.blue;
+  }
+  rgb_image red{2, 2, {255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0}};
+  const std::string cells = render_half_blocks(red, 2, 1, terminal_colours::palette256);
+  EXPECT_NE(cells.find("\x1b[38;5;196m\x1b[48;5;196m"), std::string::npos);
+  EXPECT_EQ(cells.find(";2;"), std::string::npos);
+
+  struct environment_case {
+    const char* colorterm;
+    terminal_colours colours;
+  };
+  const std::vector<environment_case> environments = {
+      {nullptr, terminal_colours::palette256}, {"truecolor", terminal_colours::direct},
+      {"24bit", terminal_colours::direct},     {"yes", terminal_colours::palette256},
+      {"", terminal_colours::palette256},
+  };
+  const char* saved = std::getenv("COLORTERM");
+  const std::string saved_value = saved != nullptr ? saved : "";
+  for (const environment_case& c : environments) {
+    if (c.colorterm == nullptr) {
+      unsetenv("COLORTERM");
+    } else {
+      setenv("COLORTERM", c.colorterm, 1);
+    }
+    EXPECT_EQ(terminal_colours_from_environment(), c.colours) << (c.colorterm ? c.colorterm : "unset");
+  }
+  if (saved != nullptr) {
+    setenv("COLORTERM", saved_value.c_str(), 1);
+  } else {
+    unsetenv("COLORTERM");
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -90,7 +91,11 @@ struct run_directories {
   std::vector<std::string> made;
   ~run_directories() {
     std::error_code ignored;
-    for (const std::string& dir : made) std::filesystem::remove_all(dir, ignored);
+    for (const std::string& dir : made) {
+      std::filesystem::remove_all(dir, ignored);
+      std::filesystem::remove(dir + ".out", ignored);
+      std::filesystem::remove(dir + ".err", ignored);
+    }
   }
 };
 
@@ -103,17 +108,22 @@ std::string fresh_directory() {
   return dir;
 }
 
-viewer_result run_in(const std::string& dir, const std::string& arguments) {
+viewer_result run_in(const std::string& dir, const std::string& arguments,
+                     const std::string& environment = "") {
   viewer_result result;
-  // No display and no terminal: nothing may wait for a person.
+  result.dir = dir;
+  // No display and no terminal: nothing may wait for a person. The output
+  // files live beside the run's directory, so it holds only what rawview
+  // wrote.
   const std::string command = "cd '" + dir +
-                              "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" +
-                              RAWVIEW_BINARY "' " + arguments +
-                              " < /dev/null > stdout.txt 2> stderr.txt";
+                              "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                              environment + " '" + RAWVIEW_BINARY "' " + arguments +
+                              " < /dev/null > ../" + dir.substr(dir.rfind('/') + 1) +
+                              ".out 2> ../" + dir.substr(dir.rfind('/') + 1) + ".err";
   const int status = std::system(command.c_str());
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  result.out = read_text(dir + "/stdout.txt");
-  result.err = read_text(dir + "/stderr.txt");
+  result.out = read_text(dir + ".out");
+  result.err = read_text(dir + ".err");
   return result;
 }
 
@@ -132,6 +142,27 @@ viewer_result run_viewer(const std::vector<std::uint8_t>& file, bool png,
   viewer_result result = run_in(dir, arguments);
   result.png_path = dir + "/screen.png";
   return result;
+}
+
+viewer_result run_viewer_in(const std::vector<std::uint8_t>& file, const std::string& arguments,
+                            const std::string& environment) {
+  const std::string dir = fresh_directory();
+  {
+    std::ofstream out(dir + "/picture.raw", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+  }
+  viewer_result result = run_in(dir, arguments, environment);
+  result.png_path = dir + "/screen.png";
+  return result;
+}
+
+std::vector<std::string> files_in(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 viewer_result run_viewer_arguments(const std::string& arguments) {

@@ -47,6 +47,8 @@ struct viewer_result {
   std::string err;
   int status = -1;
   std::string png_path;
+  // The directory the run was made in.
+  std::string dir;
 };
 
 // Runs the rawview binary unattended (standard input from /dev/null, no
@@ -55,6 +57,13 @@ viewer_result run_viewer(const std::vector<std::uint8_t>& file, bool png = true,
                          const std::string& extra_arguments = "");
 // Runs it with the arguments as given, in a fresh directory.
 viewer_result run_viewer_arguments(const std::string& arguments);
+// Runs it on the file bytes, saved as picture.raw in a fresh directory,
+// with the arguments as given and the settings ("NAME=value ...") added to
+// an environment without a display.
+viewer_result run_viewer_in(const std::vector<std::uint8_t>& file, const std::string& arguments,
+                            const std::string& environment = "");
+// The names in a directory, sorted.
+std::vector<std::string> files_in(const std::string& dir);
 
 // The bytes of a file, empty when it cannot be read.
 std::string read_text(const std::string& path);
