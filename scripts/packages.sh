@@ -3,8 +3,10 @@
 
 BUILD_PACKAGES=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev libpng-dev libsdl2-dev libimagequant-dev)
 # The tests also render the man pages and build the Debian package (whose
-# dependencies dpkg-shlibdeps works out, with file telling binaries apart).
-TEST_PACKAGES=(man-db dpkg-dev file)
+# dependencies dpkg-shlibdeps works out, with file telling binaries apart),
+# and run rawview's window on a virtual X server with key presses and
+# screenshots (xwd from x11-apps; without these the window tests are skipped).
+TEST_PACKAGES=(man-db dpkg-dev file xvfb xauth x11-apps xdotool)
 # The format check and the static analysis.
 LINT_PACKAGES=(clang-format clang-tidy)
 

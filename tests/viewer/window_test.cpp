@@ -110,29 +110,46 @@ class WindowUnderXvfb : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (!have("Xvfb") || !have("xdotool") || !have("xwd")) return;
+    // Test programs run side by side: each tries display numbers of its
+    // own, and Xvfb refuses one whose lock another server holds.
+    for (int attempt = 0; attempt < 20 && display_.empty(); ++attempt) {
+      start_server(100 + (static_cast<int>(getpid()) * 7 + attempt * 13) % 800);
+    }
+  }
+
+  // Starts Xvfb on the display; display_ stays empty when it does not come up.
+  static void start_server(int number) {
     int pipe_ends[2];
     if (pipe(pipe_ends) != 0) return;
-    server_ = fork();
-    if (server_ == 0) {
+    const pid_t server = fork();
+    if (server == 0) {
       close(pipe_ends[0]);
       const int null = open("/dev/null", O_RDWR);
       dup2(null, 0);
       dup2(null, 1);
       dup2(null, 2);
+      const std::string display = ":" + std::to_string(number);
       const std::string fd = std::to_string(pipe_ends[1]);
       const std::string screen = std::to_string(root_width) + "x" + std::to_string(root_height) + "x24";
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
-             "tcp", "-nolisten", "local", static_cast<char*>(nullptr));
+      execlp("Xvfb", "Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-screen", "0",
+             screen.c_str(), "-nolisten", "tcp", static_cast<char*>(nullptr));
       _exit(127);
     }
     close(pipe_ends[1]);
-    // Xvfb writes its display number once it accepts clients.
-    std::string number;
+    // Xvfb writes its display number once it accepts clients, and ends
+    // without a word when the display is taken.
+    std::string written;
     pollfd ready{pipe_ends[0], POLLIN, 0};
     char c = 0;
-    while (poll(&ready, 1, 20000) > 0 && read(pipe_ends[0], &c, 1) == 1 && c != '\n') number += c;
+    while (poll(&ready, 1, 20000) > 0 && read(pipe_ends[0], &c, 1) == 1 && c != '\n') written += c;
     close(pipe_ends[0]);
-    if (!number.empty()) display_ = ":" + number;
+    if (written == std::to_string(number)) {
+      server_ = server;
+      display_ = ":" + written;
+    } else if (server > 0) {
+      kill(server, SIGTERM);
+      waitpid(server, nullptr, 0);
+    }
   }
 
   static void TearDownTestSuite() {
