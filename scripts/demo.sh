@@ -33,8 +33,9 @@ echo "== showing $raw"
 if [ -t 0 ]; then
   "$root/build/rawview" "$raw"
 else
-  # Without a terminal to press keys in, an empty input stands for them.
-  "$root/build/rawview" "$raw" < /dev/null
+  # Without a terminal to press keys in, nothing is waited for (a window
+  # would otherwise wait for its keys).
+  "$root/build/rawview" --no-wait "$raw"
 fi
 
 echo "Picture saved as $png"

@@ -64,7 +64,7 @@ if ! (cd "$work" && "$prefix/bin/vexa" --quiet --png ball.png "$prefix/share/vex
   failed=1
 fi
 [ -s "$work/ball.png" ] || { echo "installed vexa wrote no PNG"; failed=1; }
-if ! (cd "$work" && "$prefix/bin/rawview" BALL.RAW < /dev/null > view.txt); then
+if ! (cd "$work" && "$prefix/bin/rawview" --no-wait BALL.RAW < /dev/null > view.txt); then
   echo "installed rawview cannot show the rendered picture"
   failed=1
 fi
