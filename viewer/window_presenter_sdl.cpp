@@ -52,7 +52,8 @@ class sdl_window : public window_presenter {
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // SDL serves only this window: all of it goes, D-Bus included.
+    SDL_Quit();
   }
 
   bool open(int width, int height) {
@@ -153,13 +154,14 @@ std::unique_ptr<window_presenter> open_window_presenter(int width, int height, s
   if (!is_set("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     why = std::string("SDL: ") + SDL_GetError();
+    SDL_Quit();
     return nullptr;
   }
   const char* driver = SDL_GetCurrentVideoDriver();
   if (shows_nothing(driver)) {
     why = std::string("SDL offers only its '") + (driver != nullptr ? driver : "") +
           "' video driver, which shows nothing";
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
     return nullptr;
   }
   auto window = std::make_unique<sdl_window>();

@@ -201,6 +201,12 @@ class WindowUnderXvfb : public ::testing::Test {
       dup2(out, 1);
       dup2(err, 2);
       setenv("DISPLAY", display_.c_str(), 1);
+      // Under the sanitizers: the X and GL libraries that SDL loads and
+      // unloads leave a few bytes behind. rawview's own leaks are checked
+      // by the runs without a window.
+      const char* sanitizer = std::getenv("ASAN_OPTIONS");
+      const std::string options = std::string(sanitizer != nullptr ? sanitizer : "") + ":detect_leaks=0";
+      setenv("ASAN_OPTIONS", options.c_str(), 1);
       unsetenv("WAYLAND_DISPLAY");
       unsetenv("SDL_VIDEODRIVER");
       std::vector<char*> argv;
