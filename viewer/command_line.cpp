@@ -111,8 +111,9 @@ command_line parse_command_line(int argc, const char* const* argv) {
         if (const std::optional<int> tolerance = read_tolerance(optarg)) {
           result.tolerance = *tolerance;
         } else {
-          result.complaints.push_back("rawview: --tolerance takes a whole number from 0 to 63, not '" +
-                                      std::string(optarg) + "'");
+          result.complaints.push_back(
+              "rawview: --tolerance takes a whole number from 0 to 63, not '" +
+              std::string(optarg) + "'");
         }
         break;
       case opt_dither:
@@ -123,10 +124,12 @@ command_line parse_command_line(int argc, const char* const* argv) {
         result.quantize = true;
         break;
       case ':':
-        result.complaints.push_back("rawview: option '" + offending(optopt, args) + "' needs a value");
+        result.complaints.push_back("rawview: option '" + offending(optopt, args) +
+                                    "' needs a value");
         break;
       default:
-        result.complaints.push_back("rawview: unrecognised option '" + offending(optopt, args) + "'");
+        result.complaints.push_back("rawview: unrecognised option '" + offending(optopt, args) +
+                                    "'");
         break;
     }
   }

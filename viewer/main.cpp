@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
   video_bios bios(hardware);
   presenter_options options;
   options.png_path = arguments.png_path;
-  if (arguments.files.size() == 1) options.fallback_png_path = fallback_png_name(arguments.files[0]);
+  if (arguments.files.size() == 1)
+    options.fallback_png_path = fallback_png_name(arguments.files[0]);
   screen_presenter presenter(hardware, stdout, stderr, options);
   bios.set_observer(&presenter);
   graphics_kernel kernel(bios, stdout);

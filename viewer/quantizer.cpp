@@ -53,7 +53,8 @@ std::optional<quantized_picture> quantize_picture(std::span<const std::uint8_t> 
   liq_handle<liq_result> result(raw_result);
   liq_set_dithering_level(result.get(), dither ? 1.0f : 0.0f);
   picture.indices.resize(count);
-  if (liq_write_remapped_image(result.get(), image.get(), picture.indices.data(), count) != LIQ_OK) {
+  if (liq_write_remapped_image(result.get(), image.get(), picture.indices.data(), count) !=
+      LIQ_OK) {
     return std::nullopt;
   }
   const liq_palette* palette = liq_get_palette(result.get());

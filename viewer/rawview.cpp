@@ -65,7 +65,7 @@ enum class record_state {
   none,    // the file has no more bytes
   faulty,  // its scanline number is not below the height
   whole,
-  cut,     // cut short by the end of the file: read as 0 where missing, the last
+  cut,  // cut short by the end of the file: read as 0 where missing, the last
 };
 
 record_state read_record(std::FILE* file, std::int16_t height, scanline_record& record) {
@@ -295,8 +295,10 @@ int run_rawview(const command_line& arguments, viewer_platform& platform) {
       break;
   }
   if (arguments.quantize && !quantizer_available()) {
-    std::fputs("rawview: --quantize and --dither need libimagequant, which this rawview was built without\n",
-               platform.errors);
+    std::fputs(
+        "rawview: --quantize and --dither need libimagequant, which this rawview was built "
+        "without\n",
+        platform.errors);
     return 1;
   }
   const std::string& name = arguments.files.front();

@@ -33,8 +33,7 @@ colour average(const rgb_image& image, int x0, int x1, int y0, int y1) {
           static_cast<int>(sum[2] / count)};
 }
 
-void append_colour(std::string& out, const char* layer, const colour& c,
-                   terminal_colours colours) {
+void append_colour(std::string& out, const char* layer, const colour& c, terminal_colours colours) {
   out += "\x1b[";
   out += layer;
   if (colours == terminal_colours::palette256) {

@@ -65,7 +65,8 @@ rgb_image text_screen::render() const {
         for (int x = 0; x < cell_width; ++x) {
           if ((glyph[y / 2] & (0x80 >> x)) == 0) continue;
           const std::size_t at = (static_cast<std::size_t>(row * cell_height + y) * image.width +
-                                  column * cell_width + x) * 3;
+                                  column * cell_width + x) *
+                                 3;
           std::fill_n(image.rgb.begin() + static_cast<std::ptrdiff_t>(at), 3, foreground);
         }
       }

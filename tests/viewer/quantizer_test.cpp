@@ -39,9 +39,10 @@ class Quantizer : public ::testing::Test {
 };
 
 TEST_F(Quantizer, FewColoursAreKeptExactlyAfterBlack) {
-  const std::vector<colour> colours = {{10, 20, 30}, {63, 0, 0}, {0, 63, 0}, {10, 20, 30},
+  const std::vector<colour> colours = {{10, 20, 30}, {63, 0, 0}, {0, 63, 0},   {10, 20, 30},
                                        {63, 0, 0},   {0, 0, 0},  {63, 63, 63}, {0, 63, 0}};
-  const std::optional<quantized_picture> picture = quantize_picture(pixels_of(colours), 4, 2, false);
+  const std::optional<quantized_picture> picture =
+      quantize_picture(pixels_of(colours), 4, 2, false);
   ASSERT_TRUE(picture.has_value());
   EXPECT_EQ(picture->entries, 6) << "black plus five colours";
   ASSERT_EQ(picture->indices.size(), colours.size());

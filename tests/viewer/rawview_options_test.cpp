@@ -27,7 +27,8 @@ raw_picture many_colours() {
   raw_picture picture(320, 1);
   std::vector<colour> colours;
   for (int k = 0; k < 300; ++k) {
-    colours.push_back({63, static_cast<std::uint8_t>(63 - k / 64), static_cast<std::uint8_t>(63 - k % 64)});
+    colours.push_back(
+        {63, static_cast<std::uint8_t>(63 - k / 64), static_cast<std::uint8_t>(63 - k % 64)});
   }
   picture.record(0, colours);
   return picture;
@@ -64,13 +65,16 @@ TEST(RawviewOptions, ArgumentSetsAndTheirOutcomes) {
        raw_only},
       {"picture.raw --png", picture, defined_usage,
        "rawview: option '--png' needs a value\n" + full_usage, 1, raw_only},
-      {"--no-wait --png screen.png picture.raw", picture, header + report_lines(3),
-       advice_note(3), 0, with_screen},
+      {"--no-wait --png screen.png picture.raw", picture, header + report_lines(3), advice_note(3),
+       0, with_screen},
       // Nothing shows the screen: it is saved beside the file, and said so.
-      {"picture.raw", picture, header + report_lines(3),
+      {"picture.raw",
+       picture,
+       header + report_lines(3),
        "rawview: no window or terminal to show the screen; saved it as picture.png\n" +
            advice_note(3),
-       0, {"picture.png", "picture.raw"}},
+       0,
+       {"picture.png", "picture.raw"}},
       {"--tolerance 0 --png screen.png picture.raw", picture, header + report_lines(4), "", 0,
        with_screen},
       {"--tolerance=40 --png screen.png picture.raw", picture, header + report_lines(2),
@@ -102,8 +106,8 @@ TEST(RawviewOptions, QuantizedScreenIsCloseToThePicture) {
     rgb_image screen;
     ASSERT_TRUE(read_png(result.png_path, screen));
     for (int k = 0; k < 300; ++k) {
-      const colour wanted = shown(63, static_cast<std::uint8_t>(63 - k / 64),
-                                  static_cast<std::uint8_t>(63 - k % 64));
+      const colour wanted =
+          shown(63, static_cast<std::uint8_t>(63 - k / 64), static_cast<std::uint8_t>(63 - k % 64));
       const colour got = png_pixel(screen, k, 0);
       for (int c = 0; c < 3; ++c) {
         // Within a few steps of the 0..63 scale, 4 levels of 255 each.

@@ -30,12 +30,13 @@ struct run_case {
   std::vector<std::uint8_t> file;
   std::string out;
   int status;
-  std::string err = "";
+  std::string err{};
 };
 
 raw_picture flat_picture(std::int16_t width, std::int16_t height, int records, const colour& c) {
   raw_picture picture(width, height);
-  for (int y = 0; y < records; ++y) picture.flat_record(static_cast<std::int16_t>(y), c[0], c[1], c[2]);
+  for (int y = 0; y < records; ++y)
+    picture.flat_record(static_cast<std::int16_t>(y), c[0], c[1], c[2]);
   return picture;
 }
 
@@ -61,15 +62,15 @@ TEST(RawviewRun, MessagesAndExitStatus) {
        header_lines(640, 1) + designer_warning() + report_lines(2), 0, advice_note(2)},
       {"800 wide", flat_picture(800, 1, 1, {10, 20, 30}).bytes,
        header_lines(800, 1) + designer_warning() + report_lines(2), 0, advice_note(2)},
-      {"scanline not below height", beyond.bytes,
-       header_lines(320, 3) + "Faulty data file.\n", 1},
-      {"cut short scanline number", cut_number.bytes,
-       header_lines(320, 2) + "Faulty data file.\n", 1},
+      {"scanline not below height", beyond.bytes, header_lines(320, 3) + "Faulty data file.\n", 1},
+      {"cut short scanline number", cut_number.bytes, header_lines(320, 2) + "Faulty data file.\n",
+       1},
       {"negative width", negative_width.bytes, "Faulty data file.\n", 1},
       {"negative height", negative_height.bytes, "Faulty data file.\n", 1},
       {"one byte header", {0x40}, header_lines(64, 0) + report_lines(1), 0, advice_note(1)},
       {"empty file", {}, header_lines(0, 0) + report_lines(1), 0, advice_note(1)},
-      {"width of no mode", odd_width.bytes, header_lines(100, 4) + "graphics not initialized\n", 255},
+      {"width of no mode", odd_width.bytes, header_lines(100, 4) + "graphics not initialized\n",
+       255},
       {"width of no mode, black", odd_width_dark.bytes,
        header_lines(321, 4) + "graphics not initialized\n", 255},
       {"width 0", empty_width.bytes, header_lines(0, 3) + report_lines(1), 0, advice_note(1)},
@@ -115,7 +116,8 @@ TEST(RawviewRun, CommandLineErrors) {
 
 TEST(RawviewScreen, PictureInTheTrueColoursAfterThePaletteLoad) {
   raw_picture picture(320, 200);
-  picture.record(7, {{10, 20, 30}, {25, 35, 45}, {9, 20, 30}, {15, 15, 15}, {16, 0, 0}, {63, 63, 63}});
+  picture.record(7,
+                 {{10, 20, 30}, {25, 35, 45}, {9, 20, 30}, {15, 15, 15}, {16, 0, 0}, {63, 63, 63}});
   picture.flat_record(3, 40, 0, 20);
   const viewer_result result = run_viewer(picture.bytes);
   ASSERT_EQ(result.status, 0);
@@ -124,8 +126,9 @@ TEST(RawviewScreen, PictureInTheTrueColoursAfterThePaletteLoad) {
   ASSERT_EQ(screen.width, 320);
   ASSERT_EQ(screen.height, 200);
   // Records go to consecutive rows from the top whatever their numbers.
-  const std::vector<colour> first_row = {shown(10, 20, 30), shown(10, 20, 30), shown(9, 20, 30),
-                                         black,             shown(16, 0, 0),  shown(63, 63, 63)};
+  const std::vector<colour> first_row = {shown(10, 20, 30), shown(10, 20, 30),
+                                         shown(9, 20, 30),  black,
+                                         shown(16, 0, 0),   shown(63, 63, 63)};
   for (int x = 0; x < 6; ++x) EXPECT_EQ(png_pixel(screen, x, 0), first_row[x]) << x;
   EXPECT_EQ(png_pixel(screen, 6, 0), black) << "missing pixels of a record are 0";
   expect_rows(screen, 1, 2, shown(40, 0, 20));
@@ -141,7 +144,8 @@ TEST(RawviewScreen, LargeModesAtFullResolution) {
     raw_picture picture(c.width, static_cast<std::int16_t>(c.height));
     // Enough rows to cross from the first bank into the second.
     for (int y = 0; y < 110; ++y) {
-      picture.flat_record(static_cast<std::int16_t>(y), static_cast<std::uint8_t>(16 + (y % 3) * 16), 0, 0);
+      picture.flat_record(static_cast<std::int16_t>(y),
+                          static_cast<std::uint8_t>(16 + (y % 3) * 16), 0, 0);
     }
     const viewer_result result = run_viewer(picture.bytes);
     ASSERT_EQ(result.status, 0) << c.width;
@@ -150,7 +154,9 @@ TEST(RawviewScreen, LargeModesAtFullResolution) {
     ASSERT_EQ(screen.width, c.width);
     ASSERT_EQ(screen.height, c.height);
     for (int y = 0; y < 110; ++y) {
-      ASSERT_EQ(png_pixel(screen, c.width - 1, y), shown(static_cast<std::uint8_t>(16 + (y % 3) * 16), 0, 0)) << y;
+      ASSERT_EQ(png_pixel(screen, c.width - 1, y),
+                shown(static_cast<std::uint8_t>(16 + (y % 3) * 16), 0, 0))
+          << y;
     }
     expect_rows(screen, 110, c.height, black);
   }
@@ -159,7 +165,9 @@ TEST(RawviewScreen, LargeModesAtFullResolution) {
 TEST(RawviewScreen, RowsBeyondTheModeAreMatchedButNotPlotted) {
   raw_picture picture = flat_picture(320, 400, 200, {10, 20, 30});
   // Rows 200 to 399 bring colours of their own, counted but not shown.
-  for (int y = 200; y < 400; ++y) picture.flat_record(static_cast<std::int16_t>(y), 50, static_cast<std::uint8_t>(y % 2 ? 0 : 40), 0);
+  for (int y = 200; y < 400; ++y)
+    picture.flat_record(static_cast<std::int16_t>(y), 50, static_cast<std::uint8_t>(y % 2 ? 0 : 40),
+                        0);
   const viewer_result result = run_viewer(picture.bytes);
   ASSERT_EQ(result.status, 0);
   EXPECT_EQ(result.out, header_lines(320, 400) + report_lines(4));

@@ -11,7 +11,8 @@ namespace {
 
 std::size_t occurrences(const std::string& text, const std::string& part) {
   std::size_t count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+    ++count;
   return count;
 }
 
@@ -64,8 +65,8 @@ TEST(TerminalRendering, TwoHundredFiftySixColoursWithoutTrueColour) {
     int index;
   };
   const std::vector<nearest_case> cases = {
-      {0, 0, 0, 16},       {255, 255, 255, 231}, {255, 0, 0, 196},  {0, 255, 0, 46},
-      {0, 0, 255, 21},     {95, 135, 175, 67},   {128, 128, 128, 244}, {8, 8, 8, 232},
+      {0, 0, 0, 16},        {255, 255, 255, 231}, {255, 0, 0, 196},     {0, 255, 0, 46},
+      {0, 0, 255, 21},      {95, 135, 175, 67},   {128, 128, 128, 244}, {8, 8, 8, 232},
       {238, 238, 238, 255}, {250, 0, 5, 196},
   };
   for (const nearest_case& c : cases) {
@@ -94,7 +95,8 @@ TEST(TerminalRendering, TwoHundredFiftySixColoursWithoutTrueColour) {
     } else {
       setenv("COLORTERM", c.colorterm, 1);
     }
-    EXPECT_EQ(terminal_colours_from_environment(), c.colours) << (c.colorterm ? c.colorterm : "unset");
+    EXPECT_EQ(terminal_colours_from_environment(), c.colours)
+        << (c.colorterm ? c.colorterm : "unset");
   }
   if (saved != nullptr) {
     setenv("COLORTERM", saved_value.c_str(), 1);

@@ -75,9 +75,11 @@ TEST(RawviewTerminal, ScreenInTheTerminalWithItsColours) {
       {{"COLORTERM=24bit"}, "\x1b[38;2;", ""},
       {{"COLORTERM=yes"}, "\x1b[38;5;", ""},
 #ifdef RAWVIEW_WITH_SDL
-      {{"DISPLAY=:9876"}, "\x1b[38;5;",
+      {{"DISPLAY=:9876"},
+       "\x1b[38;5;",
        "rawview: no window (SDL: x11 not available); the screen is shown in the terminal\n"},
-      {{"SDL_VIDEODRIVER=offscreen", "COLORTERM=truecolor"}, "\x1b[38;2;",
+      {{"SDL_VIDEODRIVER=offscreen", "COLORTERM=truecolor"},
+       "\x1b[38;2;",
        "rawview: no window (SDL offers only its 'offscreen' video driver, which shows nothing); "
        "the screen is shown in the terminal\n"},
 #endif
@@ -86,7 +88,8 @@ TEST(RawviewTerminal, ScreenInTheTerminalWithItsColours) {
     const std::string what = ::testing::PrintToString(c.settings);
     const terminal_run run = run_on_terminal(c.settings);
     EXPECT_EQ(run.status, 0) << what;
-    EXPECT_NE(run.screen.find("  Image file resolution is: 320  by  2\r\n"), std::string::npos) << what;
+    EXPECT_NE(run.screen.find("  Image file resolution is: 320  by  2\r\n"), std::string::npos)
+        << what;
     EXPECT_NE(run.screen.find("The last DAC color entry used in the image was 3.\r\n"),
               std::string::npos)
         << what;

@@ -39,7 +39,9 @@ TEST(TextScreen, RenderedWithTheFontAtDoubleHeight) {
   ASSERT_EQ(image.width, 640);
   ASSERT_EQ(image.height, 400);
   const auto& glyph = font8x8['A' - first_glyph_code];
-  auto lit = [&image](int x, int y) { return image.rgb[(static_cast<std::size_t>(y) * 640 + x) * 3] != 0; };
+  auto lit = [&image](int x, int y) {
+    return image.rgb[(static_cast<std::size_t>(y) * 640 + x) * 3] != 0;
+  };
   // Row 1, column 1: the cell from (8, 16) to (15, 31).
   for (int y = 0; y < 16; ++y) {
     for (int x = 0; x < 8; ++x) {

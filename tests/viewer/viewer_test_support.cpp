@@ -61,8 +61,8 @@ raw_picture::raw_picture(std::int16_t w, std::int16_t h) : width(w), height(h) {
 
 raw_picture& raw_picture::flat_record(std::int16_t scanline, std::uint8_t r, std::uint8_t g,
                                       std::uint8_t b) {
-  return record(scanline, std::vector<std::array<std::uint8_t, 3>>(
-                              static_cast<std::size_t>(width), {r, g, b}));
+  return record(scanline, std::vector<std::array<std::uint8_t, 3>>(static_cast<std::size_t>(width),
+                                                                   {r, g, b}));
 }
 
 raw_picture& raw_picture::record(std::int16_t scanline,
@@ -115,11 +115,10 @@ viewer_result run_in(const std::string& dir, const std::string& arguments,
   // No display and no terminal: nothing may wait for a person. The output
   // files live beside the run's directory, so it holds only what rawview
   // wrote.
-  const std::string command = "cd '" + dir +
-                              "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
-                              environment + " '" + RAWVIEW_BINARY "' " + arguments +
-                              " < /dev/null > ../" + dir.substr(dir.rfind('/') + 1) +
-                              ".out 2> ../" + dir.substr(dir.rfind('/') + 1) + ".err";
+  const std::string command =
+      "cd '" + dir + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + environment +
+      " '" + RAWVIEW_BINARY "' " + arguments + " < /dev/null > ../" +
+      dir.substr(dir.rfind('/') + 1) + ".out 2> ../" + dir.substr(dir.rfind('/') + 1) + ".err";
   const int status = std::system(command.c_str());
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   result.out = read_text(dir + ".out");
@@ -134,7 +133,8 @@ viewer_result run_viewer(const std::vector<std::uint8_t>& file, bool png,
   const std::string dir = fresh_directory();
   {
     std::ofstream out(dir + "/picture.raw", std::ios::binary);
-    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    out.write(reinterpret_cast<const char*>(file.data()),
+              static_cast<std::streamsize>(file.size()));
   }
   std::string arguments = extra_arguments;
   if (png) arguments += " --png screen.png";
@@ -149,7 +149,8 @@ viewer_result run_viewer_in(const std::vector<std::uint8_t>& file, const std::st
   const std::string dir = fresh_directory();
   {
     std::ofstream out(dir + "/picture.raw", std::ios::binary);
-    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    out.write(reinterpret_cast<const char*>(file.data()),
+              static_cast<std::streamsize>(file.size()));
   }
   viewer_result result = run_in(dir, arguments, environment);
   result.png_path = dir + "/screen.png";
@@ -215,7 +216,8 @@ std::string designer_warning() {
 std::string report_lines(int next_entry) {
   std::string report =
       "The last DAC color entry used in the image was " + std::to_string(next_entry) + ".\n";
-  if (next_entry < 240) report += " >> Adjust TOLERANCE to achieve better utilization of color set\n";
+  if (next_entry < 240)
+    report += " >> Adjust TOLERANCE to achieve better utilization of color set\n";
   return report;
 }
 

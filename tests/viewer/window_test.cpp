@@ -56,7 +56,8 @@ std::optional<rgb_image> read_xwd(const std::string& data) {
   const std::uint32_t masks[3] = {field(14), field(15), field(16)};
   const std::uint32_t colours = field(19);
   const std::uint32_t pixel_bytes = bits_per_pixel / 8;
-  if (pixel_bytes < 3 || pixel_bytes > 4 || bytes_per_line < width * pixel_bytes) return std::nullopt;
+  if (pixel_bytes < 3 || pixel_bytes > 4 || bytes_per_line < width * pixel_bytes)
+    return std::nullopt;
   const std::size_t start = header_size + colours * 12;
   if (data.size() < start + static_cast<std::size_t>(bytes_per_line) * height) return std::nullopt;
   rgb_image image{static_cast<int>(width), static_cast<int>(height), {}};
@@ -80,7 +81,8 @@ std::optional<rgb_image> read_xwd(const std::string& data) {
 
 // The part of a picture from (left, top), width x height.
 rgb_image crop(const rgb_image& image, int left, int top, int width, int height) {
-  rgb_image part{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 3)};
+  rgb_image part{width, height,
+                 std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 3)};
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       for (int c = 0; c < 3; ++c) {
@@ -130,7 +132,8 @@ class WindowUnderXvfb : public ::testing::Test {
       dup2(null, 2);
       const std::string display = ":" + std::to_string(number);
       const std::string fd = std::to_string(pipe_ends[1]);
-      const std::string screen = std::to_string(root_width) + "x" + std::to_string(root_height) + "x24";
+      const std::string screen =
+          std::to_string(root_width) + "x" + std::to_string(root_height) + "x24";
       execlp("Xvfb", "Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-screen", "0",
              screen.c_str(), "-nolisten", "tcp", static_cast<char*>(nullptr));
       _exit(127);
@@ -205,7 +208,8 @@ class WindowUnderXvfb : public ::testing::Test {
       // unloads leave a few bytes behind. rawview's own leaks are checked
       // by the runs without a window.
       const char* sanitizer = std::getenv("ASAN_OPTIONS");
-      const std::string options = std::string(sanitizer != nullptr ? sanitizer : "") + ":detect_leaks=0";
+      const std::string options =
+          std::string(sanitizer != nullptr ? sanitizer : "") + ":detect_leaks=0";
       setenv("ASAN_OPTIONS", options.c_str(), 1);
       unsetenv("WAYLAND_DISPLAY");
       unsetenv("SDL_VIDEODRIVER");
@@ -231,7 +235,8 @@ class WindowUnderXvfb : public ::testing::Test {
     std::string line;
     while (std::getline(lines, line)) {
       const std::size_t equals = line.find('=');
-      if (equals != std::string::npos) values[line.substr(0, equals)] = std::atoi(line.c_str() + equals + 1);
+      if (equals != std::string::npos)
+        values[line.substr(0, equals)] = std::atoi(line.c_str() + equals + 1);
     }
     return values;
   }
@@ -289,17 +294,20 @@ rgb_image text_screen_showing(const std::string& text) {
 // Stripes of eight colours, far enough apart that each keeps its own
 // palette entry, and the screen they give with the palette loaded.
 raw_picture striped(std::int16_t width, int rows, rgb_image& screen, int screen_height) {
-  const std::vector<colour> colours = {{63, 0, 0}, {0, 63, 0},  {0, 0, 63},   {63, 63, 0},
+  const std::vector<colour> colours = {{63, 0, 0},  {0, 63, 0},  {0, 0, 63},   {63, 63, 0},
                                        {0, 63, 63}, {63, 0, 63}, {40, 40, 40}, {20, 40, 60}};
   raw_picture picture(width, static_cast<std::int16_t>(rows));
-  screen = rgb_image{width, screen_height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * screen_height * 3)};
+  screen =
+      rgb_image{width, screen_height,
+                std::vector<std::uint8_t>(static_cast<std::size_t>(width) * screen_height * 3)};
   for (int y = 0; y < rows; ++y) {
     std::vector<colour> row;
     for (int x = 0; x < width; ++x) {
       const colour c = colours[static_cast<std::size_t>((x / 16 + y / 10) % 8)];
       row.push_back(c);
       const colour s = shown(c[0], c[1], c[2]);
-      std::copy(s.begin(), s.end(), screen.rgb.begin() + (static_cast<std::ptrdiff_t>(y) * width + x) * 3);
+      std::copy(s.begin(), s.end(),
+                screen.rgb.begin() + (static_cast<std::ptrdiff_t>(y) * width + x) * 3);
     }
     picture.record(static_cast<std::int16_t>(y), row);
   }
@@ -346,8 +354,9 @@ TEST_F(WindowUnderXvfb, WholeRunInTheWindowAtEverySize) {
     press("space");
 
     ASSERT_EQ(wait_for_exit(), 0) << c.width;
-    EXPECT_EQ(read_text(dir_ + ".out"),
-              header_lines(c.width, 50) + (c.width != 320 ? designer_warning() : "") + report_lines(9));
+    EXPECT_EQ(
+        read_text(dir_ + ".out"),
+        header_lines(c.width, 50) + (c.width != 320 ? designer_warning() : "") + report_lines(9));
     EXPECT_EQ(read_text(dir_ + ".err"), advice_note(9));
     // The window showed what --png saved.
     rgb_image saved;
