@@ -37,7 +37,7 @@ done
 # A page renders when man prints its NAME section and complains about nothing.
 for page in man1/vexa.1 man1/rawview.1 man5/vexa-scene.5; do
   name=$(basename "$page" | sed 's/\.[0-9]$//')
-  if ! text=$(MANWIDTH=80 man -l "$prefix/share/man/$page" 2> "$prefix/man.err"); then
+  if ! text=$(LC_ALL=C MANWIDTH=80 man -l "$prefix/share/man/$page" 2> "$prefix/man.err"); then
     echo "man -l failed on $page"
     failed=1
   fi
@@ -50,6 +50,17 @@ for page in man1/vexa.1 man1/rawview.1 man5/vexa-scene.5; do
     echo "$page does not render its NAME section"
     failed=1
   fi
+done
+
+# Each option that a program's --help lists is described in its man page.
+for program in vexa rawview; do
+  page_text=$(LC_ALL=C MANWIDTH=200 man -l "$prefix/share/man/man1/$program.1" 2> /dev/null)
+  for option in $("$prefix/bin/$program" --help 2> /dev/null | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+    if ! grep -qw -- "$option" <<< "$page_text"; then
+      echo "$program(1) does not describe $option"
+      failed=1
+    fi
+  done
 done
 
 # The installed programs run on an installed scene.
