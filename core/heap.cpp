@@ -1,13 +1,12 @@
 #include "core/heap.h"
 
-#include <unistd.h>
-
 #include <cstring>
 #include <memory>
 #include <new>
 #include <vector>
 
 #include "core/fatal_error.h"
+#include "core/memory_limit.h"
 #include "core/object_node.h"
 #include "core/pattern_record.h"
 
@@ -22,7 +21,7 @@ class chunk_pool {
  public:
   T* take() {
     if (used_ == chunk_size || chunks_.empty()) {
-      chunks_.push_back(std::make_unique<T[]>(chunk_size));
+      chunks_.push_back(std::make_unique_for_overwrite<T[]>(chunk_size));
       used_ = 0;
     }
     T* record = &chunks_.back()[used_++];
@@ -39,13 +38,11 @@ class chunk_pool {
   std::size_t used_ = 0;
 };
 
-int64_t default_node_budget() {
-  const long pages = sysconf(_SC_PHYS_PAGES);
-  const long page_size = sysconf(_SC_PAGESIZE);
-  int64_t bytes = (pages > 0 && page_size > 0) ? int64_t{pages} * page_size : int64_t{1} << 32;
-  // A quarter of the memory for nodes leaves room for everything else.
-  return bytes / 4 / static_cast<int64_t>(sizeof(object_node));
-}
+int64_t nodes_in(int64_t bytes) { return bytes / static_cast<int64_t>(sizeof(object_node)); }
+
+// A quarter of the memory the process can count on leaves room for
+// everything else.
+int64_t default_node_budget() { return nodes_in(memory_available() / 4); }
 
 struct heap_state {
   chunk_pool<object_node> nodes;
@@ -108,3 +105,5 @@ void heap_reset() {
 }
 
 void heap_set_node_budget(int64_t nodes) { heap().node_budget = nodes; }
+
+void heap_set_memory_budget(int64_t bytes) { heap().node_budget = nodes_in(bytes); }

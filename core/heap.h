@@ -24,5 +24,9 @@ char* heap_copy_name(const char* text);
 
 void heap_reset();
 
-// The node budget, sized from the machine's memory; tests may lower it.
+// The node budget: by default as many nodes as fit in a quarter of the
+// memory available (core/memory_limit.h). Tests may lower it.
 void heap_set_node_budget(int64_t nodes);
+
+// The node budget as the bytes the nodes may take (--max-memory).
+void heap_set_memory_budget(int64_t bytes);

@@ -1,11 +1,13 @@
 // vexa: reads a scene, traces it and writes a raw image (and, when asked, a PNG).
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
 
 #include "core/fatal_error.h"
+#include "core/heap.h"
 #include "core/tracer_context.h"
 #include "core/world.h"
 #include "geom/prepare.h"
@@ -67,6 +69,7 @@ bool run(std::FILE* scene, const run_options& options) {
   std::optional<png_picture> picture;
   if (!options.png_path.empty()) picture.emplace(world.width, world.height);
   copy_scanlines_to(picture ? &*picture : nullptr);
+  if (!options.output_path.empty()) world.file_name = options.output_path.c_str();
   open_output();
   std::fputs("Begin screen trace\n", stdout);
   tracer_context context;
@@ -85,15 +88,32 @@ bool run(std::FILE* scene, const run_options& options) {
   return false;
 }
 
+// Failed writes to standard output end in status 1 with a line on
+// standard error instead of passing for a complete run.
+int finish_standard_output(int status) {
+  const bool flushed = std::fflush(stdout) == 0;
+  const int reason = errno;
+  if (flushed && std::ferror(stdout) == 0) return status;
+  std::fprintf(stderr, "vexa: cannot write standard output: %s\n",
+               flushed ? "write error" : std::strerror(reason));
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A reader of standard output that goes away (vexa < big.vexa | head)
+  // must not stop the run halfway through the picture, nor may a file-size
+  // limit: both become failed writes, reported at the end.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   run_options options;
   switch (parse_options(argc, argv, options)) {
     case options_result::run: break;
-    case options_result::exit_ok: return std::fflush(stdout) == 0 ? 0 : 1;
+    case options_result::exit_ok: return finish_standard_output(0);
     case options_result::exit_usage: return 2;
   }
+  if (options.max_memory > 0) heap_set_memory_budget(options.max_memory);
   std::FILE* scene = stdin;
   if (!options.scene_path.empty()) {
     scene = std::fopen(options.scene_path.c_str(), "r");
@@ -109,10 +129,10 @@ int main(int argc, char** argv) {
   try {
     complete = run(scene, options);
   } catch (const fatal_exit&) {
-    // What was written of the raw image file stays; the exit closes it.
+    // What was written of the raw image file stays.
     copy_scanlines_to(nullptr);
-    std::fflush(stdout);
-    return 1;
+    keep_output_after_failure();
+    return finish_standard_output(1);
   }
-  return std::fflush(stdout) == 0 && complete ? 0 : 1;
+  return finish_standard_output(complete ? 0 : 1);
 }

@@ -2,6 +2,7 @@
 
 #include <getopt.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -23,6 +24,11 @@ constexpr const char* HELP_TEXT =
     "                      without bounding hierarchies (same picture, slower)\n"
     "      --search-stats  at the end, report on standard error how many\n"
     "                      intersection tests were made of those counted\n"
+    "  -o, --output FILE   write the raw image to FILE instead of the scene's\n"
+    "                      FILE_NAME\n"
+    "  --max-memory SIZE   memory the scene's objects may take, in bytes or with\n"
+    "                      a K, M or G suffix (default: a quarter of the memory\n"
+    "                      available to the process)\n"
     "  -h, --help          show this help and exit\n"
     "  -V, --version       show the version and exit\n"
     "\n"
@@ -36,6 +42,8 @@ enum option_id : int {
   OPT_QUIET = 'q',
   OPT_NO_ACCEL = 256,
   OPT_SEARCH_STATS,
+  OPT_OUTPUT = 'o',
+  OPT_MAX_MEMORY = 258,
 };
 
 const option LONG_OPTIONS[] = {
@@ -45,6 +53,8 @@ const option LONG_OPTIONS[] = {
     {"quiet", no_argument, nullptr, OPT_QUIET},
     {"no-accel", no_argument, nullptr, OPT_NO_ACCEL},
     {"search-stats", no_argument, nullptr, OPT_SEARCH_STATS},
+    {"output", required_argument, nullptr, OPT_OUTPUT},
+    {"max-memory", required_argument, nullptr, OPT_MAX_MEMORY},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -54,6 +64,26 @@ options_result usage_error() {
 }
 
 }  // namespace
+
+int64_t parse_memory_size(const char* text) {
+  int64_t value = 0;
+  const char* at = text;
+  for (; *at >= '0' && *at <= '9'; ++at) {
+    if (value > (INT64_MAX - 9) / 10) return -1;
+    value = value * 10 + (*at - '0');
+  }
+  if (at == text) return -1;
+  int shift = 0;
+  switch (*at) {
+    case '\0': break;
+    case 'K': case 'k': shift = 10; ++at; break;
+    case 'M': case 'm': shift = 20; ++at; break;
+    case 'G': case 'g': shift = 30; ++at; break;
+    default: return -1;
+  }
+  if (*at != '\0' || value == 0 || value > (INT64_MAX >> shift)) return -1;
+  return value << shift;
+}
 
 options_result parse_options(int argc, char** argv, run_options& options) {
   // getopt names the bad option on stderr after argv[0]: a copy says "vexa"
@@ -66,7 +96,7 @@ options_result parse_options(int argc, char** argv, run_options& options) {
   optind = 1;  // callers (tests) may parse more than once
   opterr = 1;
   for (;;) {
-    const int id = getopt_long(argc, argv, "hVp:q", LONG_OPTIONS, nullptr);
+    const int id = getopt_long(argc, argv, "hVp:qo:", LONG_OPTIONS, nullptr);
     if (id == -1) break;
     switch (id) {
       case OPT_HELP:
@@ -90,6 +120,20 @@ options_result parse_options(int argc, char** argv, run_options& options) {
         break;
       case OPT_SEARCH_STATS:
         options.search_stats = true;
+        break;
+      case OPT_OUTPUT:
+        if (*optarg == '\0') {
+          std::fputs("vexa: the output file name is empty\n", stderr);
+          return usage_error();
+        }
+        options.output_path = optarg;
+        break;
+      case OPT_MAX_MEMORY:
+        options.max_memory = parse_memory_size(optarg);
+        if (options.max_memory < 0) {
+          std::fprintf(stderr, "vexa: invalid memory size '%s'\n", optarg);
+          return usage_error();
+        }
         break;
       default:
         return usage_error();

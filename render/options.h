@@ -1,6 +1,7 @@
 #pragma once
 // vexa's command line. With no options the run is the plain one: the scene
 // on standard input, everything else as the scene says.
+#include <cstdint>
 #include <string>
 
 struct run_options {
@@ -11,7 +12,13 @@ struct run_options {
   // member, the reference the accelerated search must match.
   bool accelerate = true;
   bool search_stats = false;  // report executed and counted tests on stderr
+  std::string output_path;  // empty: the scene's FILE_NAME
+  int64_t max_memory = 0;   // bytes the scene's objects may take; 0: the default
 };
+
+// A size in bytes written as digits with an optional K, M or G (powers of
+// 1024); -1 when the text is no such size, is 0 or does not fit.
+int64_t parse_memory_size(const char* text);
 
 enum class options_result {
   run,         // go on with the render

@@ -11,3 +11,11 @@ void close_output();
 
 // Every scanline written is also put into the picture (nullptr: no copy).
 void copy_scanlines_to(png_picture* picture);
+
+// After a failure that ends the run during the trace: the records written so
+// far are put in place as the picture, as a complete run would have done.
+// Nothing happens when no raw file is open.
+void keep_output_after_failure();
+
+// Throws away an open raw file, leaving its target as it was.
+void discard_output();

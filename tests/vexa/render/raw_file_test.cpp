@@ -21,8 +21,7 @@ class RawFileTest : public ::testing::Test {
     path_ = dir_ + "/OUT.RAW";
   }
   void TearDown() override {
-    if (world.out_file != nullptr) std::fclose(world.out_file);
-    world.out_file = nullptr;
+    discard_output();
     std::remove(path_.c_str());
     rmdir(dir_.c_str());
   }

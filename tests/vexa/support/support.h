@@ -3,6 +3,7 @@
 // read a scene into the in-process world, and catch fatal errors by code.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct run_result {
@@ -10,7 +11,40 @@ struct run_result {
   std::string err;     // standard error
   int status = -1;     // exit status
   std::string dir;     // working directory of the run (holds the raw file)
+  int signal = 0;      // the signal that ended the run, if one did
+  long max_rss_kb = 0; // peak resident memory of the run
 };
+
+// A run of the program with more control than run_vexa.
+struct run_request {
+  run_request() = default;
+  explicit run_request(std::string scene_text, std::vector<std::string> words = {})
+      : scene(std::move(scene_text)), arguments(std::move(words)) {}
+
+  std::string scene;                    // standard input
+  std::vector<std::string> arguments;   // after the program's name
+  std::string dir;                      // working directory; fresh when empty
+  std::string stdout_path;              // dir/stdout.txt when empty
+  long address_space_limit = 0;         // RLIMIT_AS in bytes, when not 0
+  long file_size_limit = 0;             // RLIMIT_FSIZE in bytes, when not 0
+  bool stdout_unread = false;           // standard output a pipe nobody reads
+};
+
+// A fresh temporary directory.
+std::string make_temp_dir();
+
+// Starts the program on the request without waiting; returns its process id.
+// The scene is written to dir/scene.vexa first. Standard output that is no
+// regular file (a pipe) is not collected.
+int start_vexa(run_request& request);
+
+// Waits for a started run and collects its result.
+run_result finish_vexa(int pid, const run_request& request);
+
+run_result run_vexa(run_request request);
+
+// The names in a directory, sorted, without "." and "..".
+std::vector<std::string> directory_names(const std::string& dir);
 
 // Runs the vexa program with the scene on standard input, in a fresh
 // temporary directory.
