@@ -18,6 +18,8 @@ namespace {
 char pending_temp[PATH_MAX + 1];
 volatile std::sig_atomic_t temp_is_pending = 0;
 
+bool unnamed_allowed = true;
+
 extern "C" void remove_temp_and_stop(int signal_number) {
   if (temp_is_pending != 0) unlink(pending_temp);
   std::signal(signal_number, SIG_DFL);
@@ -123,6 +125,7 @@ std::string unused_temp_name(const std::string& name, int attempt) {
 // process unless it is given one.
 int open_unnamed(const std::string& name) {
 #ifdef O_TMPFILE
+  if (!unnamed_allowed) return -1;
   return open(directory_of(name).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
 #else
   (void)name;
@@ -260,3 +263,5 @@ void output_discard(output_file& file) {
   remove_temp(file);
   file.unnamed = false;
 }
+
+void output_allow_unnamed(bool allowed) { unnamed_allowed = allowed; }

@@ -31,3 +31,7 @@ bool output_commit(output_file& file);
 
 // Closes the file and throws it away; the target stays as it was.
 void output_discard(output_file& file);
+
+// Whether a temporary file may start without a name (where the file system
+// allows); on by default. Tests turn it off to cover the named path.
+void output_allow_unnamed(bool allowed);

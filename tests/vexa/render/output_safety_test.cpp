@@ -107,6 +107,22 @@ TEST(OutputSafety, SpecialFilesAreWrittenNotReplaced) {
                                   20));
   ASSERT_EQ(lstat(fifo.c_str(), &info), 0);
   EXPECT_TRUE(S_ISFIFO(info.st_mode));
+
+  // Standard output by name, a regular file behind it: written, not
+  // replaced, so the run's own descriptor keeps its file.
+  run_request to_stdout{flat_scene("0.2 0.4 0.6", "XRES 2 YRES 2"), {"--output", "/dev/stdout"}};
+  to_stdout.dir = make_temp_dir();
+  const std::string out_path = to_stdout.dir + "/stdout.txt";
+  write_text(out_path, "");
+  struct stat before {};
+  ASSERT_EQ(stat(out_path.c_str(), &before), 0);
+  const run_result run_to_stdout = run_vexa(to_stdout);
+  EXPECT_EQ(run_to_stdout.status, 0);
+  EXPECT_TRUE(contains(run_to_stdout.out, "Data sent to: /dev/stdout"));
+  struct stat after {};
+  ASSERT_EQ(stat(out_path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(directory_names(to_stdout.dir), run_files);
 }
 
 struct failed_write_case {
@@ -218,17 +234,6 @@ std::string instance_bomb() {
     scene += "END_BBOX END_INSTANCES\n";
   }
   return scene + "INSTANCE_OF ( NAME L9 POS ( 0 0 0 ) )\n";
-}
-
-bool under_address_sanitizer() {
-#if defined(__SANITIZE_ADDRESS__)
-  return true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-  return true;
-#endif
-#endif
-  return false;
 }
 
 TEST(OutputSafety, InstanceBombEndsWithMallocFailureInLittleMemory) {

@@ -67,3 +67,19 @@ void load_scene(const std::string& scene);
 
 // Runs the action; the fatal error code it raised, or 0 when it returned.
 int fatal_code(const std::function<void()>& action);
+
+// True in a build under AddressSanitizer, whose shadow memory takes more
+// address space than any limit a test sets.
+constexpr bool under_address_sanitizer() {
+#if defined(__SANITIZE_ADDRESS__)
+  return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  return true;
+#else
+  return false;
+#endif
+#else
+  return false;
+#endif
+}
