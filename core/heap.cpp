@@ -21,7 +21,7 @@ class chunk_pool {
  public:
   T* take() {
     if (used_ == chunk_size || chunks_.empty()) {
-      chunks_.push_back(std::make_unique_for_overwrite<T[]>(chunk_size));
+      chunks_.push_back(std::unique_ptr<T[]>(new T[chunk_size]));
       used_ = 0;
     }
     T* record = &chunks_.back()[used_++];

@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libvexa_core.a"
+)

@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "librawview_core.a"
+)
