@@ -33,14 +33,15 @@ constexpr int message_count = sizeof(message_texts) / sizeof(message_texts[0]);
 
 // Standard output may be a file or a pipe nobody reads: one line on standard
 // error keeps a failure visible.
-void report_on_standard_error(int message, int code) {
+void report_on_standard_error(const fatal_exit& failure) {
   std::fflush(stdout);
-  const std::string text = fatal_message_text(message);
+  const std::string text = fatal_message_text(failure.message);
   const std::string bare = text.substr(0, text.size() - 1);  // without its line feed
-  if (world.line_number >= 0) {
-    std::fprintf(stderr, "vexa: fatal error code %d: %s (input line %d)\n", code, bare.c_str(), world.line_number);
+  if (failure.line_number >= 0) {
+    std::fprintf(stderr, "vexa: fatal error code %d: %s (input line %d)\n", failure.code,
+                 bare.c_str(), static_cast<int>(failure.line_number));
   } else {
-    std::fprintf(stderr, "vexa: fatal error code %d: %s\n", code, bare.c_str());
+    std::fprintf(stderr, "vexa: fatal error code %d: %s\n", failure.code, bare.c_str());
   }
 }
 }  // namespace
@@ -51,9 +52,20 @@ const char* fatal_message_text(int message) {
 }
 
 void fatal_error(int message, int code) {
-  if (world.line_number >= 0) std::printf("\nInput line number %d\n", world.line_number);
-  std::printf("\nFatal error code %d: ", code);
-  std::fputs(fatal_message_text(message), stdout);
-  report_on_standard_error(message, code);
-  throw fatal_exit{message, code};
+  throw fatal_exit{message, code, world.line_number >= 0 ? world.line_number : -1};
+}
+
+std::string fatal_report(const fatal_exit& failure) {
+  std::string report;
+  if (failure.line_number >= 0) {
+    report += "\nInput line number " + std::to_string(failure.line_number) + "\n";
+  }
+  report += "\nFatal error code " + std::to_string(failure.code) + ": ";
+  report += fatal_message_text(failure.message);
+  return report;
+}
+
+void print_fatal_report(const fatal_exit& failure) {
+  std::fputs(fatal_report(failure).c_str(), stdout);
+  report_on_standard_error(failure);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/dither.h"
 #include "core/object_node.h"
 #include "core/search_scratch.h"
 #include "core/vector.h"
@@ -43,6 +44,13 @@ struct tracer_context {
   vector entry_point{0.0f, 0.0f, 0.0f};
 
   int16_t dither_state = DITHER_START;
+
+  // While set, the tracer only follows the ray tree: lamps are not lit and
+  // the dither step adds its draws to dither_draws instead of making them.
+  // How many draws a pixel makes depends on its hits and their attributes
+  // only, so this gives each scanline's share of the generator's sequence.
+  bool counting_draws = false;
+  uint64_t dither_draws = 0;
 
   tracer_counters counters;
 };

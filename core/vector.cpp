@@ -91,11 +91,6 @@ void ray_point(vector& out, const object_node& line, double t) {
 
 void color_copy(color_triple& dst, const color_triple& src) { dst = src; }
 
-int16_t dither_random(int16_t& state) {
-  state = static_cast<int16_t>(static_cast<uint16_t>(state * 73 + 97));
-  return static_cast<int16_t>(state % 63);
-}
-
 int16_t trunc_to_int16(double value) {
   if (std::isnan(value)) return 0;
   if (value >= 32767.0) return 32767;

@@ -47,11 +47,6 @@ void ray_point(vector& out, const object_node& line, double t);
 
 void color_copy(color_triple& dst, const color_triple& src);
 
-// The dither noise generator: a 16-bit linear congruential state (x * 73 + 97
-// modulo 65536) that starts at DITHER_START; the caller keeps the state.
-constexpr int16_t DITHER_START = 43;
-int16_t dither_random(int16_t& state);
-
 // Conversions of a real to an integer: truncation toward zero, NaN gives 0,
 // values beyond the target's range saturate to its end.
 int16_t trunc_to_int16(double value);

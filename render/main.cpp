@@ -12,7 +12,9 @@
 #include "core/world.h"
 #include "geom/prepare.h"
 #include "render/camera.h"
+#include "render/cpu_count.h"
 #include "render/options.h"
+#include "render/parallel_screen.h"
 #include "render/png_picture.h"
 #include "render/progress.h"
 #include "render/raw_file.h"
@@ -48,6 +50,13 @@ void report_search_work(const tracer_context& context, const search_index& index
   const std::size_t bytes = search_index_bytes(index);
   std::fprintf(stderr, "vexa: search index %zu bytes for %zu list members (%.1f per member)\n",
                bytes, members, members > 0 ? static_cast<double>(bytes) / static_cast<double>(members) : 0.0);
+// One thread runs the plain scan loop; more share the scanlines.
+tracer_counters trace(int threads, const search_index* index) {
+  if (threads > 1) return trace_screen_parallel(threads, index);
+  tracer_context context;
+  context.index = index;
+  trace_screen(context);
+  return context.counters;
 }
 
 // Returns false when the run completed but its PNG copy could not be saved.
@@ -72,14 +81,22 @@ bool run(std::FILE* scene, const run_options& options) {
   if (!options.output_path.empty()) world.file_name = options.output_path.c_str();
   open_output();
   std::fputs("Begin screen trace\n", stdout);
-  tracer_context context;
-  if (options.accelerate) context.index = &index;
-  trace_screen(context);
+  const search_index* const index_in_use = options.accelerate ? &index : nullptr;
+  // The search report reads one context's scratch: it traces on one thread.
+  tracer_context search_context;
+  search_context.index = index_in_use;
+  tracer_counters totals;
+  if (options.search_stats) {
+    trace_screen(search_context);
+    totals = search_context.counters;
+  } else {
+    totals = trace(options.threads > 0 ? options.threads : usable_cpu_count(), index_in_use);
+  }
   std::fputs("Screen trace complete\n", stdout);
   close_output();
   copy_scanlines_to(nullptr);
-  print_statistics(context.counters);
-  if (options.search_stats) report_search_work(context, index);
+  print_statistics(totals);
+  if (options.search_stats) report_search_work(search_context, index);
   if (!picture) return true;
   std::string reason;
   if (picture->save(options.png_path, reason)) return true;
@@ -128,7 +145,8 @@ int main(int argc, char** argv) {
   bool complete = false;
   try {
     complete = run(scene, options);
-  } catch (const fatal_exit&) {
+  } catch (const fatal_exit& failure) {
+    print_fatal_report(failure);
     // What was written of the raw image file stays.
     copy_scanlines_to(nullptr);
     keep_output_after_failure();

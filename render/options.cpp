@@ -3,7 +3,9 @@
 #include <getopt.h>
 
 #include <cstdint>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -29,6 +31,8 @@ constexpr const char* HELP_TEXT =
     "  --max-memory SIZE   memory the scene's objects may take, in bytes or with\n"
     "                      a K, M or G suffix (default: a quarter of the memory\n"
     "                      available to the process)\n"
+    "  -t, --threads N     trace with N threads (1 to 1024; default: one per CPU\n"
+    "                      this process may use); every N gives the same bytes\n"
     "  -h, --help          show this help and exit\n"
     "  -V, --version       show the version and exit\n"
     "\n"
@@ -44,6 +48,7 @@ enum option_id : int {
   OPT_SEARCH_STATS,
   OPT_OUTPUT = 'o',
   OPT_MAX_MEMORY = 258,
+  OPT_THREADS = 't',
 };
 
 const option LONG_OPTIONS[] = {
@@ -55,8 +60,20 @@ const option LONG_OPTIONS[] = {
     {"search-stats", no_argument, nullptr, OPT_SEARCH_STATS},
     {"output", required_argument, nullptr, OPT_OUTPUT},
     {"max-memory", required_argument, nullptr, OPT_MAX_MEMORY},
+    {"threads", required_argument, nullptr, OPT_THREADS},
     {nullptr, 0, nullptr, 0},
 };
+
+// A whole number from 1 to MAX_THREADS, nothing else.
+bool read_thread_count(const char* text, int& threads) {
+  if (*text < '0' || *text > '9') return false;
+  errno = 0;
+  char* end = nullptr;
+  const long value = std::strtol(text, &end, 10);
+  if (errno != 0 || *end != '\0' || value < 1 || value > MAX_THREADS) return false;
+  threads = static_cast<int>(value);
+  return true;
+}
 
 options_result usage_error() {
   std::fputs("Try 'vexa --help' for more information.\n", stderr);
@@ -96,7 +113,7 @@ options_result parse_options(int argc, char** argv, run_options& options) {
   optind = 1;  // callers (tests) may parse more than once
   opterr = 1;
   for (;;) {
-    const int id = getopt_long(argc, argv, "hVp:qo:", LONG_OPTIONS, nullptr);
+    const int id = getopt_long(argc, argv, "hVp:qo:t:", LONG_OPTIONS, nullptr);
     if (id == -1) break;
     switch (id) {
       case OPT_HELP:
@@ -132,6 +149,13 @@ options_result parse_options(int argc, char** argv, run_options& options) {
         options.max_memory = parse_memory_size(optarg);
         if (options.max_memory < 0) {
           std::fprintf(stderr, "vexa: invalid memory size '%s'\n", optarg);
+          return usage_error();
+        }
+        break;
+      case OPT_THREADS:
+        if (!read_thread_count(optarg, options.threads)) {
+          std::fprintf(stderr, "vexa: --threads wants a whole number from 1 to %d, not '%s'\n",
+                       MAX_THREADS, optarg);
           return usage_error();
         }
         break;

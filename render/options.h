@@ -14,7 +14,10 @@ struct run_options {
   bool search_stats = false;  // report executed and counted tests on stderr
   std::string output_path;  // empty: the scene's FILE_NAME
   int64_t max_memory = 0;   // bytes the scene's objects may take; 0: the default
+  int threads = 0;          // scanline workers; 0: one per usable CPU
 };
+
+constexpr int MAX_THREADS = 1024;
 
 // A size in bytes written as digits with an optional K, M or G (powers of
 // 1024); -1 when the text is no such size, is 0 or does not fit.

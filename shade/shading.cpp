@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "core/dither.h"
 #include "core/fatal_error.h"
 #include "core/world.h"
 #include "shade/trace.h"
@@ -192,6 +193,10 @@ void add_reflected(tracer_context& context, color_triple& out, const color_info&
 void add_dither(tracer_context& context, color_triple& out, const color_info& attributes) {
   const int64_t amplitude = attributes.dither;
   if (amplitude == 0) return;
+  if (context.counting_draws) {
+    context.dither_draws += 3;
+    return;
+  }
   int64_t r[3];
   r[0] = dither_random(context.dither_state);
   r[1] = dither_random(context.dither_state);

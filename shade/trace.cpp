@@ -127,7 +127,7 @@ int16_t trace_ray(tracer_context& context, const object_node& ray, color_triple&
     match_pattern(context, *hit, hit->pattern, point, &attributes, hit->xmult, hit->ymult);
 
     add_ambient(out, attributes);
-    add_lamps(context, out, attributes, n, point, ray);
+    if (!context.counting_draws) add_lamps(context, out, attributes, n, point, ray);
     add_transmitted(context, out, attributes, n, point, ray, w);
     add_reflected(context, out, attributes, n, point, ray, w);
     add_dither(context, out, attributes);

@@ -63,14 +63,10 @@ TEST_F(CameraTest, Errors) {
     world.line_number = -1;
     if (c.has_observer) observe(c.direction, c.up);
     world.focal_length = c.focal_length;
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(fatal_code(setup_observer), c.code);
-    const std::string report = testing::internal::GetCapturedStdout();
-    if (c.code == 1) {
-      EXPECT_EQ(report, "\nFatal error code 1: no observer defined\n");
-    } else if (c.code == 2) {
-      EXPECT_EQ(report, "\nFatal error code 2: illegal parameter\n");
-    }
+    const char* const expected = c.code == 1   ? "\nFatal error code 1: no observer defined\n"
+                                 : c.code == 2 ? "\nFatal error code 2: illegal parameter\n"
+                                               : "";
+    EXPECT_EQ(fatal_report_of(setup_observer), expected);
   }
 }
 

@@ -72,13 +72,10 @@ TEST_F(RawFileTest, ZeroWidthRecordsHoldTheScanlineNumberOnly) {
 }
 
 TEST_F(RawFileTest, OpenFailures) {
-  testing::internal::CaptureStdout();
-  EXPECT_EQ(fatal_code(open_output), 804);  // no FILE_NAME
+  EXPECT_EQ(fatal_report_of(open_output), "\nFatal error code 804: file error\n");  // no FILE_NAME
   const std::string missing_dir = dir_ + "/no/such/dir/X.RAW";
   world.file_name = missing_dir.c_str();
-  EXPECT_EQ(fatal_code(open_output), 804);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "\nFatal error code 804: file error\n\nFatal error code 804: file error\n");
+  EXPECT_EQ(fatal_report_of(open_output), "\nFatal error code 804: file error\n");
 }
 
 TEST_F(RawFileTest, DataThatCannotReachTheFileFailsTheClose) {
@@ -96,9 +93,7 @@ TEST_F(RawFileTest, DataLostInAnEarlierFlushFailsTheClose) {
   write_row(0);
   std::fflush(world.out_file);  // fails; nothing is left for the close
   write_row(1);
-  testing::internal::CaptureStdout();
-  EXPECT_EQ(fatal_code(close_output), 805);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "\nFatal error code 805: file error\n");
+  EXPECT_EQ(fatal_report_of(close_output), "\nFatal error code 805: file error\n");
 }
 
 }  // namespace

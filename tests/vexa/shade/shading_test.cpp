@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/dither.h"
 #include "core/fatal_error.h"
 #include "core/world.h"
 #include "tests/vexa/shade/scene_nodes.h"

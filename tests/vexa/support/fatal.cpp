@@ -9,3 +9,12 @@ int fatal_code(const std::function<void()>& action) {
   }
   return 0;
 }
+
+std::string fatal_report_of(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const fatal_exit& e) {
+    return fatal_report(e);
+  }
+  return "";
+}

@@ -83,3 +83,7 @@ constexpr bool under_address_sanitizer() {
   return false;
 #endif
 }
+
+// Runs the action; the error report of the fatal error it raised, or an
+// empty text when it returned.
+std::string fatal_report_of(const std::function<void()>& action);

@@ -1,0 +1,16 @@
+#include "render/cpu_count.h"
+
+#include <sched.h>
+
+#include <thread>
+
+int usable_cpu_count() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof(set), &set) == 0) {
+    const int count = CPU_COUNT(&set);
+    if (count > 0) return count;
+  }
+  const unsigned int reported = std::thread::hardware_concurrency();
+  return reported > 0 ? static_cast<int>(reported) : 1;
+}
