@@ -70,6 +70,17 @@ const argument_case kCases[] = {
     {"two_scenes", {"scene.vexa", "scene.vexa"}, false, 2, false, "", "only one scene file", false, nullptr},
     {"missing_scene", {"--png", "out.png", "nowhere.vexa"}, false, 2, false, "",
      "vexa: cannot open nowhere.vexa: No such file or directory\n", false, nullptr},
+    {"threads", {"--threads", "3"}, true, 0, true, nullptr, nullptr, true, nullptr},
+    {"threads_short_equals_form", {"-t8", "-q"}, true, 0, false, nullptr, nullptr, true, nullptr},
+    {"threads_one", {"--threads=1", "scene.vexa"}, false, 0, true, nullptr, nullptr, true, nullptr},
+    {"threads_zero", {"--threads", "0"}, true, 2, false, "", "vexa: --threads wants a whole number from 1 to 1024, not '0'\n", false, nullptr},
+    {"threads_negative", {"--threads", "-2"}, true, 2, false, "", "not '-2'", false, nullptr},
+    {"threads_not_a_number", {"--threads", "many"}, true, 2, false, "", "not 'many'", false, nullptr},
+    {"threads_trailing_text", {"--threads", "4x"}, true, 2, false, "", "not '4x'", false, nullptr},
+    {"threads_too_many", {"--threads", "1025"}, true, 2, false, "", "not '1025'", false, nullptr},
+    {"threads_empty", {"--threads", ""}, true, 2, false, "", "not ''", false, nullptr},
+    {"threads_without_value", {"--threads"}, true, 2, false, "", "requires an argument", false, nullptr},
+    {"threads_bad_before_the_scene_is_opened", {"-t", "0", "nowhere.vexa"}, false, 2, false, "", "not '0'", false, nullptr},
     {"png_in_missing_directory", {"--png", "no/such/dir.png"}, true, 1, true, nullptr,
      "vexa: cannot write PNG no/such/dir.png: No such file or directory\n", true, nullptr},
 };
@@ -212,6 +223,10 @@ TEST(OptionsTest, ParsesIntoTheRecord) {
   EXPECT_FALSE(defaults.quiet);
   EXPECT_TRUE(defaults.png_path.empty());
   EXPECT_TRUE(defaults.scene_path.empty());
+  EXPECT_EQ(defaults.threads, 0);
+  const char* threads[] = {"vexa", "--threads", "12"};
+  ASSERT_EQ(parse_options(3, const_cast<char**>(threads), options), options_result::run);
+  EXPECT_EQ(options.threads, 12);
 }
 
 }  // namespace
