@@ -50,6 +50,8 @@ void report_search_work(const tracer_context& context, const search_index& index
   const std::size_t bytes = search_index_bytes(index);
   std::fprintf(stderr, "vexa: search index %zu bytes for %zu list members (%.1f per member)\n",
                bytes, members, members > 0 ? static_cast<double>(bytes) / static_cast<double>(members) : 0.0);
+}
+
 // One thread runs the plain scan loop; more share the scanlines.
 tracer_counters trace(int threads, const search_index* index) {
   if (threads > 1) return trace_screen_parallel(threads, index);
