@@ -5,6 +5,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "core/fatal_error.h"
 #include "core/heap.h"
@@ -54,7 +55,14 @@ void report_search_work(const tracer_context& context, const search_index& index
 
 // One thread runs the plain scan loop; more share the scanlines.
 tracer_counters trace(int threads, const search_index* index) {
-  if (threads > 1) return trace_screen_parallel(threads, index);
+  if (threads > 1) {
+    try {
+      return trace_screen_parallel(threads, index);
+    } catch (const std::system_error&) {
+      // No thread could be started (nothing is written before they are):
+      // the plain loop does the work.
+    }
+  }
   tracer_context context;
   context.index = index;
   trace_screen(context);
