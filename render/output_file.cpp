@@ -200,6 +200,12 @@ bool fail(output_file& file, int reason) {
 
 bool output_open(output_file& file, const char* target) {
   file = output_file{};
+#ifdef __EMSCRIPTEN__
+  // The browser's in-memory files have no other writer and no crash to
+  // survive, and its file modes do not follow a umask: write the target.
+  file.target = target;
+  return open_direct(file, target);
+#endif
   install_signal_cleanup();
   file.target = replaceable_name(target);
   if (file.target.empty()) {
