@@ -28,8 +28,10 @@ class chunk_pool {
     *record = T{};
     return record;
   }
+  // Keeps the first chunk: runs in one process (tests, fuzzing) would
+  // otherwise take and touch fresh memory for every scene.
   void clear() {
-    chunks_.clear();
+    if (chunks_.size() > 1) chunks_.resize(1);
     used_ = 0;
   }
 

@@ -16,6 +16,9 @@ WEB_PACKAGES=(emscripten chromium)
 # node installed from elsewhere (with its own npm) is kept.
 WEB_COMMANDS=(node:nodejs npm:npm)
 
+# The fuzz targets: clang with libFuzzer and the sanitizer runtimes.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+
 ensure_packages() {
   local missing=() package
   for package in "$@"; do

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what the build needs (when missing), then builds and runs every test: an optimised build (followed by clang-tidy over
-# its sources) and a build under AddressSanitizer and
-# UndefinedBehaviorSanitizer. CI runs exactly this.
+# Installs what the build needs (when missing), then builds and runs every
+# test: an optimised build (followed by clang-tidy over its sources), a build
+# under AddressSanitizer and UndefinedBehaviorSanitizer, then a minute of
+# fuzzing of the scene reader and renderer and of the viewer's file reader.
+# CI runs exactly this.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -31,3 +33,6 @@ cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXA_TSAN=ON
 cmake --build build-tsan -j"$jobs" --target vexa render_tests
 TSAN_OPTIONS=halt_on_error=1 \
   ctest --test-dir build-tsan --output-on-failure -j"$jobs" -R 'ThreadCount|DitherStarts'
+
+echo "== fuzzing"
+scripts/fuzz.sh 60
