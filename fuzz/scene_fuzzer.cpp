@@ -8,10 +8,11 @@
 
 #include "core/fatal_error.h"
 #include "core/heap.h"
-#include "core/vector.h"
+#include "core/tracer_context.h"
 #include "core/world.h"
 #include "geom/prepare.h"
 #include "render/camera.h"
+#include "render/progress.h"
 #include "render/raw_file.h"
 #include "render/screen.h"
 #include "scene/lexer.h"
@@ -27,7 +28,6 @@ constexpr int16_t MAX_SIDE = 8;
 void fresh_world() {
   heap_reset();
   heap_set_node_budget(NODE_BUDGET);
-  dither_reset();
   world.line_number = -1;
   set_world_defaults();
 }
@@ -49,7 +49,8 @@ void render(std::FILE* scene) {
   cap_picture();
   setup_observer();
   open_output();
-  trace_screen();
+  tracer_context context;
+  trace_screen(context);
   close_output();
 }
 
@@ -58,6 +59,7 @@ void render(std::FILE* scene) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // Reports and progress lines would drown the fuzzer's own.
   if (std::freopen("/dev/null", "w", stdout) == nullptr) return 1;
+  set_progress_lines(false);
   return 0;
 }
 
