@@ -8,7 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 # The optimised build's tests include the browser playground's.
-ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${LINT_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${LINT_PACKAGES[@]}" "${WEB_PACKAGES[@]}" \
+  "${FUZZ_PACKAGES[@]}"
 ensure_commands "${WEB_COMMANDS[@]}"
 
 jobs=$(nproc)
