@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the build needs (when missing), then builds and runs every
 # test: an optimised build (followed by clang-tidy over its sources), a build
-# under AddressSanitizer and UndefinedBehaviorSanitizer, then a minute of
-# fuzzing of the scene reader and renderer and of the viewer's file reader.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, the threaded
+# renderer under ThreadSanitizer, then a minute of fuzzing of the scene
+# reader and renderer and of the viewer's file reader.
 # CI runs exactly this.
 set -euo pipefail
 cd "$(dirname "$0")/.."
