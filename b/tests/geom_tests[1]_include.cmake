@@ -1,5 +1,0 @@
-if(EXISTS "/tmp/v9/land/b/tests/geom_tests[1]_tests.cmake")
-  include("/tmp/v9/land/b/tests/geom_tests[1]_tests.cmake")
-else()
-  add_test(geom_tests_NOT_BUILT geom_tests_NOT_BUILT)
-endif()

@@ -1,5 +1,0 @@
-if(EXISTS "/tmp/v9/land/b/tests/rawview_tests[1]_tests.cmake")
-  include("/tmp/v9/land/b/tests/rawview_tests[1]_tests.cmake")
-else()
-  add_test(rawview_tests_NOT_BUILT rawview_tests_NOT_BUILT)
-endif()

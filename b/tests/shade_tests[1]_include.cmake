@@ -1,5 +1,0 @@
-if(EXISTS "/tmp/v9/land/b/tests/shade_tests[1]_tests.cmake")
-  include("/tmp/v9/land/b/tests/shade_tests[1]_tests.cmake")
-else()
-  add_test(shade_tests_NOT_BUILT shade_tests_NOT_BUILT)
-endif()

@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "librawview_core.a"
-)
