@@ -212,6 +212,11 @@ bool output_open(output_file& file, const char* target) {
     file.target = target;
     return open_direct(file, target);
   }
+  // A file its owner made read-only is refused, as writing it in place
+  // would be, not replaced behind its back.
+  if (access(file.target.c_str(), F_OK) == 0 && access(file.target.c_str(), W_OK) != 0) {
+    return fail(file, errno);
+  }
   int fd = open_unnamed(file.target);
   file.unnamed = fd >= 0;
   if (fd < 0) fd = open_named(file.target, file.temp_name);

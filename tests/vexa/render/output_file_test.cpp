@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <fstream>
 #include <string>
@@ -129,6 +130,23 @@ TEST_F(OutputFile, DeviceIsWrittenDirectly) {
   EXPECT_TRUE(file.direct);
   output_write(file, "gone", 4);
   EXPECT_TRUE(output_commit(file));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OutputFileAccess, ReadOnlyFileIsRefusedNotReplaced) {
+  if (geteuid() == 0) GTEST_SKIP() << "every file is writable for root";
+  const std::string dir = make_temp_dir();
+  const std::string target = dir + "/PIC.RAW";
+  std::ofstream(target) << "kept";
+  chmod(target.c_str(), 0444);
+  output_file file;
+  EXPECT_FALSE(output_open(file, target.c_str()));
+  EXPECT_EQ(errno, EACCES);
+  EXPECT_EQ(read_file(target), "kept");
+  EXPECT_EQ(directory_names(dir), std::vector<std::string>{"PIC.RAW"});
 }
 
 }  // namespace
