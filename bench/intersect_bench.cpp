@@ -58,8 +58,8 @@ void BM_sphere(benchmark::State& state) {
   run(state, make_shape(SPHERE, zero, {1.5f, 0, 0}, zero, zero, zero, zero, 0));
 }
 void BM_parallelogram(benchmark::State& state) {
-  run(state, make_shape(PARALLELOGRAM, {-1.5f, -1.5f, 0}, {3, 0, 0}, {0, 3, 0}, zero, zero,
-                        zero, 0));
+  run(state,
+      make_shape(PARALLELOGRAM, {-1.5f, -1.5f, 0}, {3, 0, 0}, {0, 3, 0}, zero, zero, zero, 0));
 }
 void BM_triangle(benchmark::State& state) {
   run(state, make_shape(TRIANGLE, {-1.5f, -1.5f, 0}, {4, 0, 0}, {0, 4, 0}, zero, zero, zero, 0));
@@ -68,12 +68,12 @@ void BM_ring(benchmark::State& state) {
   run(state, make_shape(RING, zero, {1, 0, 0}, {0, 1, 0}, {0.5f, 2, 0}, zero, zero, 0));
 }
 void BM_quadric(benchmark::State& state) {
-  run(state, make_shape(QUADRATIC, zero, {0, 1, 0}, {1, 0, 1}, zero, {-10, -1, -10},
-                        {10, 1, 10}, 1));
+  run(state,
+      make_shape(QUADRATIC, zero, {0, 1, 0}, {1, 0, 1}, zero, {-10, -1, -10}, {10, 1, 10}, 1));
 }
 void BM_quadric_turned(benchmark::State& state) {
-  run(state, make_shape(QUADRATIC, zero, {1, 1, 0}, {1, 0, 1}, zero, {-10, -1, -10},
-                        {10, 1, 10}, 1));
+  run(state,
+      make_shape(QUADRATIC, zero, {1, 1, 0}, {1, 0, 1}, zero, {-10, -1, -10}, {10, 1, 10}, 1));
 }
 void BM_bbox(benchmark::State& state) {
   run(state, make_shape(BBOX, zero, zero, zero, zero, {-1, -1, -1}, {1, 1, 1}, 0));

@@ -23,7 +23,8 @@ int64_t physical_memory() {
 int64_t address_space_limit() {
   rlimit limit{};
   if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return no_limit;
-  return limit.rlim_cur > static_cast<rlim_t>(INT64_MAX) ? no_limit : static_cast<int64_t>(limit.rlim_cur);
+  return limit.rlim_cur > static_cast<rlim_t>(INT64_MAX) ? no_limit
+                                                         : static_cast<int64_t>(limit.rlim_cur);
 }
 
 // A limit file holds a byte count, or "max" (v2); v1 writes "no limit" as a
@@ -36,7 +37,8 @@ int64_t read_limit(const std::string& path) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), bytes);
   if (error == std::errc::result_out_of_range) return INT64_MAX;
   if (error != std::errc{} || end != text.data() + text.size()) return no_limit;
-  return bytes > static_cast<unsigned long long>(INT64_MAX) ? INT64_MAX : static_cast<int64_t>(bytes);
+  return bytes > static_cast<unsigned long long>(INT64_MAX) ? INT64_MAX
+                                                            : static_cast<int64_t>(bytes);
 }
 
 int64_t tighter(int64_t a, int64_t b) {
@@ -115,7 +117,8 @@ int64_t cgroup_memory_limit() {
 }
 
 int64_t memory_available() {
-  const int64_t limit = tighter(tighter(physical_memory(), cgroup_memory_limit()), address_space_limit());
+  const int64_t limit =
+      tighter(tighter(physical_memory(), cgroup_memory_limit()), address_space_limit());
   // Nothing known: assume a small machine rather than none.
   return limit > 0 ? limit : int64_t{1} << 32;
 }

@@ -3,11 +3,10 @@
 #include "core/heap.h"
 
 object_node* create_object(int16_t type, const vector& loc, const vector& vect1,
-                           const vector& vect2, const vector& vect3,
-                           const color_info* cinfo, pattern_record* pattern,
-                           pattern_record* remove, const char* name,
-                           const vector& upper, const vector& lower, double scalar,
-                           double xmult, double ymult) {
+                           const vector& vect2, const vector& vect3, const color_info* cinfo,
+                           pattern_record* pattern, pattern_record* remove, const char* name,
+                           const vector& upper, const vector& lower, double scalar, double xmult,
+                           double ymult) {
   object_node* node = heap_new_node();
   node->type = type;
   node->loc = loc;
@@ -36,8 +35,8 @@ object_node make_ray() {
 
 object_node* create_ray() {
   const vector zero{0.0f, 0.0f, 0.0f};
-  object_node* ray = create_object(LINE, zero, zero, zero, zero, nullptr, nullptr,
-                                   nullptr, nullptr, zero, zero, 0.0, 0.0, 0.0);
+  object_node* ray = create_object(LINE, zero, zero, zero, zero, nullptr, nullptr, nullptr, nullptr,
+                                   zero, zero, 0.0, 0.0, 0.0);
   ray->inside = 0;
   ray->depth = 0;
   return ray;

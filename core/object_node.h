@@ -109,11 +109,10 @@ inline auto& observer_up(node_type auto& n) { return n.vect2; }
 // A new node from the node heap, linked nowhere. Reports message 4 with code
 // 803 when the node budget is spent.
 object_node* create_object(int16_t type, const vector& loc, const vector& vect1,
-                           const vector& vect2, const vector& vect3,
-                           const color_info* cinfo, pattern_record* pattern,
-                           pattern_record* remove, const char* name,
-                           const vector& upper, const vector& lower, double scalar,
-                           double xmult, double ymult);
+                           const vector& vect2, const vector& vect3, const color_info* cinfo,
+                           pattern_record* pattern, pattern_record* remove, const char* name,
+                           const vector& upper, const vector& lower, double scalar, double xmult,
+                           double ymult);
 
 // A LINE node with every vector zero and inside 0, for callers that keep a
 // ray on the heap.

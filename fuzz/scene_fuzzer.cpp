@@ -37,7 +37,8 @@ void fresh_world() {
 void cap_picture() {
   world.width = std::clamp<int16_t>(world.width, 0, MAX_SIDE);
   world.first_scan = std::clamp<int16_t>(world.first_scan, -MAX_SIDE, MAX_SIDE);
-  world.last_scan = std::clamp<int16_t>(world.last_scan, -MAX_SIDE, static_cast<int16_t>(world.first_scan + MAX_SIDE - 1));
+  world.last_scan = std::clamp<int16_t>(world.last_scan, -MAX_SIDE,
+                                        static_cast<int16_t>(world.first_scan + MAX_SIDE - 1));
   world.file_name = "/dev/null";
 }
 
@@ -65,8 +66,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fresh_world();
-  std::FILE* scene = size == 0 ? std::fopen("/dev/null", "rb")
-                               : fmemopen(const_cast<uint8_t*>(data), size, "rb");
+  std::FILE* scene =
+      size == 0 ? std::fopen("/dev/null", "rb") : fmemopen(const_cast<uint8_t*>(data), size, "rb");
   if (scene == nullptr) return 0;
   try {
     render(scene);

@@ -67,8 +67,10 @@ hit_bound finish(hit_bound b) {
   if (b.reach != hit_reach::bounded) return b;
   double reach = 0.0;
   for (int k = 0; k < 3; ++k) {
-    if (!std::isfinite(b.lower[k]) || !std::isfinite(b.upper[k])) return reach_only(hit_reach::anywhere);
-    reach = std::max({reach, std::fabs(b.lower[k]), std::fabs(b.upper[k]), b.upper[k] - b.lower[k]});
+    if (!std::isfinite(b.lower[k]) || !std::isfinite(b.upper[k]))
+      return reach_only(hit_reach::anywhere);
+    reach =
+        std::max({reach, std::fabs(b.lower[k]), std::fabs(b.upper[k]), b.upper[k] - b.lower[k]});
   }
   if (!(reach <= BOUND_LIMIT)) return reach_only(hit_reach::anywhere);
   const double pad = OWN_PAD * reach;
@@ -79,7 +81,9 @@ hit_bound finish(hit_bound b) {
   return b;
 }
 
-bool finite(const vector& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool finite(const vector& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 // The columns of the inverse of the matrix with rows V1, V2 and the stored
 // normal: a plane point relative to loc is e1 * c1 + e2 * c2 (+ its height

@@ -14,9 +14,9 @@
 #include "core/object_node.h"
 
 enum class hit_reach : int8_t {
-  bounded,  // every accepted hit lies in the box
-  never,    // the routine never reports a hit (a flat with a zero normal)
-  anywhere, // no usable box (degenerate, non-finite or too large): test always
+  bounded,   // every accepted hit lies in the box
+  never,     // the routine never reports a hit (a flat with a zero normal)
+  anywhere,  // no usable box (degenerate, non-finite or too large): test always
 };
 
 struct hit_bound {

@@ -12,13 +12,15 @@
 // or for prepare, nothing to do.
 struct object_ops_row {
   // Nonzero when the ray (a LINE node) meets the object; dist then holds t.
-  int16_t (*intersect)(const object_node& line, const object_node& node, float& dist) = illegal_operation;
+  int16_t (*intersect)(const object_node& line, const object_node& node,
+                       float& dist) = illegal_operation;
   // The unit surface normal at a point on the surface.
   void (*normal)(vector& out, const object_node& node, const vector& point) = illegal_operation;
   // The axis-aligned bounds of the object.
   void (*extent)(vector& lower, vector& upper, const object_node& node) = illegal_operation;
   // The 2-D position of a surface point, for pattern lookup.
-  void (*surface_pos)(const object_node& node, const vector& point, float& u, float& v) = illegal_operation;
+  void (*surface_pos)(const object_node& node, const vector& point, float& u,
+                      float& v) = illegal_operation;
   // Precomputes derived fields once, after the scene is read.
   void (*prepare)(object_node& node) = no_prepare;
   // Moves and scales an object of an instance copy.

@@ -61,7 +61,8 @@ bool scene_can_dither() {
 
 std::vector<int16_t> count_dither_starts(int threads, const search_index* index) {
   const int lines = scanline_count();
-  if (!scene_can_dither()) return std::vector<int16_t>(static_cast<std::size_t>(lines), DITHER_START);
+  if (!scene_can_dither())
+    return std::vector<int16_t>(static_cast<std::size_t>(lines), DITHER_START);
 
   std::vector<uint64_t> draws(static_cast<std::size_t>(lines));
   std::atomic<int> next_line{0};

@@ -43,14 +43,16 @@ void report_search_work(const tracer_context& context, const search_index& index
   const tracer_counters& c = context.counters;
   const auto rays = static_cast<double>(c.primary_rays + c.lamp_rays + c.secondary_rays);
   std::fflush(stdout);
-  std::fprintf(stderr, "vexa: intersection tests executed %lld of %lld counted; per ray %.2f of %.2f\n",
+  std::fprintf(stderr,
+               "vexa: intersection tests executed %lld of %lld counted; per ray %.2f of %.2f\n",
                static_cast<long long>(executed), static_cast<long long>(counted),
                rays > 0.0 ? static_cast<double>(executed) / rays : 0.0,
                rays > 0.0 ? static_cast<double>(counted) / rays : 0.0);
   const std::size_t members = index.members.size();
   const std::size_t bytes = search_index_bytes(index);
   std::fprintf(stderr, "vexa: search index %zu bytes for %zu list members (%.1f per member)\n",
-               bytes, members, members > 0 ? static_cast<double>(bytes) / static_cast<double>(members) : 0.0);
+               bytes, members,
+               members > 0 ? static_cast<double>(bytes) / static_cast<double>(members) : 0.0);
 }
 
 // One thread runs the plain scan loop; more share the scanlines.
@@ -136,16 +138,20 @@ int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
   run_options options;
   switch (parse_options(argc, argv, options)) {
-    case options_result::run: break;
-    case options_result::exit_ok: return finish_standard_output(0);
-    case options_result::exit_usage: return 2;
+    case options_result::run:
+      break;
+    case options_result::exit_ok:
+      return finish_standard_output(0);
+    case options_result::exit_usage:
+      return 2;
   }
   if (options.max_memory > 0) heap_set_memory_budget(options.max_memory);
   std::FILE* scene = stdin;
   if (!options.scene_path.empty()) {
     scene = std::fopen(options.scene_path.c_str(), "r");
     if (scene == nullptr) {
-      std::fprintf(stderr, "vexa: cannot open %s: %s\n", options.scene_path.c_str(), std::strerror(errno));
+      std::fprintf(stderr, "vexa: cannot open %s: %s\n", options.scene_path.c_str(),
+                   std::strerror(errno));
       return 2;
     }
   }

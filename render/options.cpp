@@ -91,6 +91,7 @@ int64_t parse_memory_size(const char* text) {
   }
   if (at == text) return -1;
   int shift = 0;
+  // clang-format off
   switch (*at) {
     case '\0': break;
     case 'K': case 'k': shift = 10; ++at; break;
@@ -98,6 +99,7 @@ int64_t parse_memory_size(const char* text) {
     case 'G': case 'g': shift = 30; ++at; break;
     default: return -1;
   }
+  // clang-format on
   if (*at != '\0' || value == 0 || value > (INT64_MAX >> shift)) return -1;
   return value << shift;
 }

@@ -12,9 +12,9 @@ struct run_options {
   // member, the reference the accelerated search must match.
   bool accelerate = true;
   bool search_stats = false;  // report executed and counted tests on stderr
-  std::string output_path;  // empty: the scene's FILE_NAME
-  int64_t max_memory = 0;   // bytes the scene's objects may take; 0: the default
-  int threads = 0;          // scanline workers; 0: one per usable CPU
+  std::string output_path;    // empty: the scene's FILE_NAME
+  int64_t max_memory = 0;     // bytes the scene's objects may take; 0: the default
+  int threads = 0;            // scanline workers; 0: one per usable CPU
 };
 
 constexpr int MAX_THREADS = 1024;

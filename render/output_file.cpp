@@ -73,7 +73,8 @@ bool starts_with(const std::string& text, const char* head) { return text.rfind(
 bool leads_into_proc(std::string path) {
   for (int hop = 0; hop < 40; ++hop) {
     char resolved[PATH_MAX];
-    if (realpath(directory_of(path).c_str(), resolved) != nullptr && starts_with(resolved, "/proc/")) {
+    if (realpath(directory_of(path).c_str(), resolved) != nullptr &&
+        starts_with(resolved, "/proc/")) {
       return true;
     }
     char link[PATH_MAX];
@@ -114,8 +115,8 @@ mode_t mode_for(const std::string& name) {
 std::string unused_temp_name(const std::string& name, int attempt) {
   static unsigned counter = 0;
   const unsigned long stamp = static_cast<unsigned long>(std::time(nullptr)) ^
-                              (static_cast<unsigned long>(getpid()) << 16) ^ (++counter * 2654435761u) ^
-                              static_cast<unsigned long>(attempt);
+                              (static_cast<unsigned long>(getpid()) << 16) ^
+                              (++counter * 2654435761u) ^ static_cast<unsigned long>(attempt);
   char suffix[32];
   std::snprintf(suffix, sizeof suffix, ".%08lx", stamp & 0xFFFFFFFFul);
   return directory_of(name) + "/." + base_of(name) + suffix;

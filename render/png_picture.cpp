@@ -22,7 +22,8 @@ void on_png_warning(png_structp, png_const_charp) {}
 
 bool write_png_stream(std::FILE* file, int width, int height, const std::vector<uint8_t>& rgb,
                       std::string& reason) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &reason, on_png_error, on_png_warning);
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, &reason, on_png_error, on_png_warning);
   if (png == nullptr) {
     reason = "out of memory";
     return false;
@@ -55,10 +56,12 @@ uint8_t intensity_to_8bit(uint8_t value) {
 }
 
 png_picture::png_picture(int width, int height)
-    : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0),
+    : width_(width > 0 ? width : 0),
+      height_(height > 0 ? height : 0),
       rgb_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 3, 0) {}
 
-void png_picture::put_scanline(int y, const uint8_t* red, const uint8_t* green, const uint8_t* blue) {
+void png_picture::put_scanline(int y, const uint8_t* red, const uint8_t* green,
+                               const uint8_t* blue) {
   if (y < 0 || y >= height_) return;
   uint8_t* out = rgb_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) * 3;
   for (int x = 0; x < width_; ++x) {

@@ -25,7 +25,8 @@ void trace_scanline(tracer_context& context, object_node& ray, int y, scanline_p
   const std::size_t width = picture_width();
   // Pixels are square: the horizontal spacing carries an aspect factor of 1.
   const double horizontal_step = static_cast<double>(world.focal_length) * 1.0;
-  const float v = static_cast<float>(static_cast<double>(world.half_height - y) / world.focal_length);
+  const float v =
+      static_cast<float>(static_cast<double>(world.half_height - y) / world.focal_length);
   for (std::size_t x = 0; x < width; ++x) {
     const float h = static_cast<float>(static_cast<double>(world.half_width - static_cast<int>(x)) /
                                        horizontal_step);

@@ -54,7 +54,8 @@ object_node* parse_instance_of() {
   vector position{0.0f, 0.0f, 0.0f};
   const char* name = nullptr;
   bool has_position = false;
-  read_parameter_list({1203, nullptr,
+  read_parameter_list({1203,
+                       nullptr,
                        {
                            name_parameter("NAME", name),
                            vector_parameter(POSITION_WORDS, position, &has_position),

@@ -1,8 +1,8 @@
 #pragma once
 // Tokens and values of the scene language, read one character at a time
 // from the scene input with one character of pushback.
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 
 #include "core/vector.h"
 

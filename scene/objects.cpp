@@ -54,9 +54,9 @@ constexpr vector zero{0.0f, 0.0f, 0.0f};
 // A counted object of the type with the common values and every field of
 // its own zero; the caller fills those through the type's accessors.
 object_node* make_object(int16_t type, const common_values& values) {
-  object_node* node = create_object(type, values.position, zero, zero, zero, &values.cinfo,
-                                    values.pattern, values.remove, values.name, zero, zero,
-                                    0.0, values.xmult, values.ymult);
+  object_node* node =
+      create_object(type, values.position, zero, zero, zero, &values.cinfo, values.pattern,
+                    values.remove, values.name, zero, zero, 0.0, values.xmult, values.ymult);
   ++world.object_count;
   return node;
 }

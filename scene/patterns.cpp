@@ -52,7 +52,8 @@ void parse_pattern() {
                        has_shape = true;
                      }};
   };
-  read_parameter_list({1109, nullptr,
+  read_parameter_list({1109,
+                       nullptr,
                        {
                            number_parameter("X_SIZE", pattern->x_size, &has_x_size),
                            number_parameter("Y_SIZE", pattern->y_size, &has_y_size),
@@ -82,7 +83,8 @@ pattern_record* parse_rectangle() {
   bool has_start_y = false;
   bool has_end_x = false;
   bool has_end_y = false;
-  read_parameter_list({1104, &cinfo,
+  read_parameter_list({1104,
+                       &cinfo,
                        {
                            number_parameter("START_X", shape->start_x, &has_start_x),
                            number_parameter("START_Y", shape->start_y, &has_start_y),

@@ -84,12 +84,9 @@ struct object_command {
 };
 
 const object_command object_commands[] = {
-    {"SPHERE", parse_sphere},
-    {"PARALLELOGRAM", parse_parallelogram},
-    {"TRIANGLE", parse_triangle},
-    {"RING", parse_ring},
-    {"QUADRATIC", parse_quadratic},
-    {"INSTANCE_OF", parse_instance_of},
+    {"SPHERE", parse_sphere},       {"PARALLELOGRAM", parse_parallelogram},
+    {"TRIANGLE", parse_triangle},   {"RING", parse_ring},
+    {"QUADRATIC", parse_quadratic}, {"INSTANCE_OF", parse_instance_of},
 };
 
 }  // namespace
@@ -117,8 +114,8 @@ object_node* parse_block() {
       return list;
     } else if (token_is(token, "BEGIN_BBOX")) {
       check_nesting();
-      object_node* group = create_object(BBOX, zero, zero, zero, zero, nullptr, nullptr,
-                                         nullptr, current_name, zero, zero, 0.0, 0.0, 0.0);
+      object_node* group = create_object(BBOX, zero, zero, zero, zero, nullptr, nullptr, nullptr,
+                                         current_name, zero, zero, 0.0, 0.0, 0.0);
       group->child = parse_nested_block();
       push_front(list, group);
     } else if (token_is(token, "NAME")) {
@@ -150,7 +147,8 @@ object_node* parse_object_command(const char* token) {
 }
 
 void parse_default() {
-  read_parameter_list({209, &world.default_cinfo,
+  read_parameter_list({209,
+                       &world.default_cinfo,
                        {
                            {{"NO_SHADOW"}, [] { world.shadows = 0; }},
                            {{"NO_LAMP"}, [] {}},  // accepted for compatibility; changes nothing
@@ -167,7 +165,8 @@ bool parse_lamp() {
   bool has_position = false;
   bool has_radius = false;
   bool has_dist = false;
-  read_parameter_list({214, &cinfo,
+  read_parameter_list({214,
+                       &cinfo,
                        {
                            vector_parameter(POSITION_WORDS, position, &has_position),
                            nonneg_parameter("RADIUS", radius, &has_radius),
@@ -190,7 +189,8 @@ void parse_observer() {
   vector up{0.0f, 1.0f, 0.0f};
   bool has_eye = false;
   bool has_lookat = false;
-  read_parameter_list({216, nullptr,
+  read_parameter_list({216,
+                       nullptr,
                        {
                            vector_parameter(POSITION_WORDS, eye, &has_eye),
                            vector_parameter({"LOOKAT"}, lookat, &has_lookat),
@@ -199,8 +199,8 @@ void parse_observer() {
   vector direction;
   vec_sub(direction, lookat, eye);
   if (!has_eye || !has_lookat) fatal_error(2, 217);
-  object_node* observer = create_object(OBSERVER, eye, zero, zero, zero, nullptr, nullptr,
-                                        nullptr, nullptr, zero, zero, 0.0, 0.0, 0.0);
+  object_node* observer = create_object(OBSERVER, eye, zero, zero, zero, nullptr, nullptr, nullptr,
+                                        nullptr, zero, zero, 0.0, 0.0, 0.0);
   observer_direction(*observer) = direction;
   observer_up(*observer) = up;
   world.observer = observer;
@@ -209,7 +209,8 @@ void parse_observer() {
 void parse_sky() {
   color_info cinfo;
   copy_default_cinfo(&cinfo);
-  read_parameter_list({222, &cinfo,
+  read_parameter_list({222,
+                       &cinfo,
                        {
                            color_parameter({"ZENITH"}, world.zenith_color),
                            color_parameter({"HORIZ", "HORIZON"}, world.horizon_color),

@@ -36,9 +36,9 @@ void count_stopped_lists(tracer_context& context) {
 
 }  // namespace
 
-object_node* accelerated_find_nearest(tracer_context& context, const search_index& index, const search_ray& bounds_ray,
-                                      const object_node& ray, float& nearest, int16_t shadow,
-                                      vector* filter) {
+object_node* accelerated_find_nearest(tracer_context& context, const search_index& index,
+                                      const search_ray& bounds_ray, const object_node& ray,
+                                      float& nearest, int16_t shadow, vector* filter) {
   search_scratch& scratch = context.search;
   scratch.frames.clear();
   scratch.candidates.clear();

@@ -12,6 +12,6 @@
 
 // The search from the top list (index.tree) after find_nearest has reset
 // its state; arguments as find_nearest's.
-object_node* accelerated_find_nearest(tracer_context& context, const search_index& index, const search_ray& bounds_ray,
-                                      const object_node& ray, float& nearest, int16_t shadow,
-                                      vector* filter);
+object_node* accelerated_find_nearest(tracer_context& context, const search_index& index,
+                                      const search_ray& bounds_ray, const object_node& ray,
+                                      float& nearest, int16_t shadow, vector* filter);

@@ -171,18 +171,20 @@ void build_hierarchy(search_index& index, std::vector<build_item>& items, uint32
     const double area = box.area();
     const split_choice split = n > 1 ? best_split(begin, end) : split_choice{};
     const double leaf_cost = MEMBER_TEST_COST * n;
-    const double split_cost =
-        area > 0.0 ? NODE_TEST_COST + MEMBER_TEST_COST * split.cost / area : NODE_TEST_COST + MEMBER_TEST_COST * n;
+    const double split_cost = area > 0.0 ? NODE_TEST_COST + MEMBER_TEST_COST * split.cost / area
+                                         : NODE_TEST_COST + MEMBER_TEST_COST * n;
     if (n <= MAX_LEAF && (split.axis < 0 || leaf_cost <= split_cost)) {
       node.first = static_cast<uint32_t>(index.leaf_positions.size());
       node.count = static_cast<uint16_t>(n);
-      for (const build_item* item = begin; item != end; ++item) index.leaf_positions.push_back(item->position);
+      for (const build_item* item = begin; item != end; ++item)
+        index.leaf_positions.push_back(item->position);
       index.nodes[task.node] = node;
       continue;
     }
     uint32_t middle;
     if (split.axis >= 0) {
-      build_item* cut = std::partition(begin, end, [&](const build_item& item) { return bin_of(item, split) < split.bin; });
+      build_item* cut = std::partition(
+          begin, end, [&](const build_item& item) { return bin_of(item, split) < split.bin; });
       middle = task.begin + static_cast<uint32_t>(cut - begin);
     } else {
       middle = task.begin + n / 2;  // all centres equal: any halves will do
@@ -253,7 +255,9 @@ void index_list(search_index& index, uint32_t list_id) {
     items.push_back(item);
   }
   const double all_area = all.area();
-  auto huge = [&](const build_item& item) { return box_area(item.lower, item.upper) > HUGE_SHARE * all_area; };
+  auto huge = [&](const build_item& item) {
+    return box_area(item.lower, item.upper) > HUGE_SHARE * all_area;
+  };
   for (const build_item& item : items)
     if (huge(item)) index.side_positions.push_back(item.position);
   items.erase(std::remove_if(items.begin(), items.end(), huge), items.end());
@@ -287,8 +291,8 @@ search_index build_search_index(object_node* tree) {
         index.lists.push_back({});
       }
       const ray_box box = member_box(*node);
-      const bool costly = node->type == PARALLELOGRAM || node->type == TRIANGLE || node->type == RING ||
-                          node->type == QUADRATIC;
+      const bool costly = node->type == PARALLELOGRAM || node->type == TRIANGLE ||
+                          node->type == RING || node->type == QUADRATIC;
       index.members.push_back({node, child, costly && box.reach == hit_reach::bounded, box});
       ++length;
     }
@@ -306,7 +310,8 @@ search_index build_search_index(object_node* tree) {
 
 std::size_t search_index_bytes(const search_index& index) {
   return sizeof(search_index) + index.lists.capacity() * sizeof(list_record) +
-         index.members.capacity() * sizeof(list_member) + index.nodes.capacity() * sizeof(hierarchy_node) +
+         index.members.capacity() * sizeof(list_member) +
+         index.nodes.capacity() * sizeof(hierarchy_node) +
          (index.leaf_positions.capacity() + index.side_positions.capacity()) * sizeof(uint32_t);
 }
 
@@ -348,7 +353,8 @@ void collect_candidates(const search_index& index, const list_record& list, cons
                         search_scratch& scratch) {
   std::vector<uint32_t>& out = scratch.candidates;
   const std::size_t base = out.size();
-  for (uint32_t i = 0; i < list.side_count; ++i) out.push_back(index.side_positions[list.first_side + i]);
+  for (uint32_t i = 0; i < list.side_count; ++i)
+    out.push_back(index.side_positions[list.first_side + i]);
   if (list.root == NO_LIST) {
     sort_positions(out.data() + base, out.data() + out.size());
     return;

@@ -22,7 +22,7 @@ constexpr uint32_t NO_LIST = 0xFFFFFFFFu;
 
 // A box the search tests a ray against, with what its pad needs to know.
 struct ray_box {
-  float lower[3];        // rounded outwards from the bounds in double
+  float lower[3];  // rounded outwards from the bounds in double
   float upper[3];
   float root_pad;        // ROOT_PAD when a sphere is inside, else 0
   float inv_two_radius;  // 1 / (2 * smallest sphere radius inside)
@@ -50,14 +50,14 @@ struct hierarchy_node {
 struct list_record {
   uint32_t first_member;  // members[first_member + position]
   uint32_t length;
-  uint32_t root;          // first hierarchy node; NO_LIST when walked plainly
-  uint32_t first_side;    // side_positions[first_side ...]: always candidates
+  uint32_t root;        // first hierarchy node; NO_LIST when walked plainly
+  uint32_t first_side;  // side_positions[first_side ...]: always candidates
   uint32_t side_count;
 };
 
 struct search_index {
-  object_node* tree = nullptr;   // the top list it was built for (list 0)
-  bool has_hierarchy = false;    // false: no list is long, the plain walk serves
+  object_node* tree = nullptr;  // the top list it was built for (list 0)
+  bool has_hierarchy = false;   // false: no list is long, the plain walk serves
   std::vector<list_record> lists;
   std::vector<list_member> members;
   std::vector<hierarchy_node> nodes;
@@ -77,9 +77,9 @@ std::size_t search_index_bytes(const search_index& index);
 // walked plainly.
 struct search_ray {
   double origin[3];
-  double inverse[3];   // 1 / direction, infinite for a zero component
-  bool parallel[3];    // |direction| < 0.001, as the group box test decides
-  double origin_reach; // max |origin.k|
+  double inverse[3];    // 1 / direction, infinite for a zero component
+  bool parallel[3];     // |direction| < 0.001, as the group box test decides
+  double origin_reach;  // max |origin.k|
   bool usable;
 };
 
@@ -100,7 +100,8 @@ inline bool box_may_meet(const ray_box& box, const search_ray& ray) {
   const double far = std::max(std::max(std::max(-a0, b0), std::max(-a1, b1)), std::max(-a2, b2));
   const double k_root = box.root_pad * far;
   const double near_tangent = k_root * k_root * box.inv_two_radius;
-  const double pad = (far + ray.origin_reach) * LINEAR_PAD + (near_tangent < k_root ? near_tangent : k_root);
+  const double pad =
+      (far + ray.origin_reach) * LINEAR_PAD + (near_tangent < k_root ? near_tangent : k_root);
 
   double t_near = box.whole_line ? -std::numeric_limits<double>::infinity() : 0.0;
   double t_far = std::numeric_limits<double>::infinity();

@@ -48,13 +48,16 @@ int16_t match_pattern(tracer_context& context, const object_node& node,
 
   const int32_t i = cell_index(u, pattern->x_size);
   const int32_t j = cell_index(v, pattern->y_size);
-  const float x = static_cast<float>(static_cast<double>(u) - static_cast<double>(i) * pattern->x_size);
-  const float y = static_cast<float>(static_cast<double>(v) - static_cast<double>(j) * pattern->y_size);
+  const float x =
+      static_cast<float>(static_cast<double>(u) - static_cast<double>(i) * pattern->x_size);
+  const float y =
+      static_cast<float>(static_cast<double>(v) - static_cast<double>(j) * pattern->y_size);
 
   for (const pattern_record* shape = pattern->shapes; shape != nullptr; shape = shape->next) {
     ++context.counters.pattern_checks;
-    const shape_test test =
-        (shape->kind >= 0 && shape->kind < SHAPE_KIND_COUNT) ? shape_tests[shape->kind] : not_a_shape;
+    const shape_test test = (shape->kind >= 0 && shape->kind < SHAPE_KIND_COUNT)
+                                ? shape_tests[shape->kind]
+                                : not_a_shape;
     if (test(x, y, *shape) == 1) {
       copy_color_info(out, shape->cinfo);
       return 1;

@@ -57,18 +57,19 @@ color_triple trace_secondary(tracer_context& context, const object_node& ray, fl
   return seen;
 }
 
-void add_diffuse(color_triple& out, const color_info& attributes, const vector& n,
-                 const vector& l, const object_node& lamp, const vector& filter,
-                 double root_len2) {
+void add_diffuse(color_triple& out, const color_info& attributes, const vector& n, const vector& l,
+                 const object_node& lamp, const vector& filter, double root_len2) {
   const float cs = static_cast<float>(dot(n, l));
   if (!(cs > 0.0f)) return;
   const float k = static_cast<float>(static_cast<double>(lamp_dist(lamp)) * cs / root_len2);
   const color_triple& color = lamp_color(lamp);
   const color_triple& diff = attributes.diff;
-  add_term(out.red, trunc_to_int16(static_cast<double>(color.red) * filter.x * k * diff.red / 63.0));
+  add_term(out.red,
+           trunc_to_int16(static_cast<double>(color.red) * filter.x * k * diff.red / 63.0));
   add_term(out.green,
            trunc_to_int16(static_cast<double>(color.green) * filter.y * k * diff.green / 63.0));
-  add_term(out.blue, trunc_to_int16(static_cast<double>(color.blue) * filter.z * k * diff.blue / 63.0));
+  add_term(out.blue,
+           trunc_to_int16(static_cast<double>(color.blue) * filter.z * k * diff.blue / 63.0));
 }
 
 // The highlight takes the lamp's colour; to_lamp is negated in place.
@@ -80,8 +81,9 @@ void add_highlight(color_triple& out, const color_info& attributes, const vector
   vec_reflect(r, to_lamp, n);
   const float h = static_cast<float>(-dot(ray_direction(ray), r));
   if (!(h > 0.0f)) return;
-  float k = static_cast<float>(std::pow(static_cast<double>(h), static_cast<double>(attributes.sreflect)) *
-                               lamp_dist(lamp) / root_len2);
+  float k = static_cast<float>(
+      std::pow(static_cast<double>(h), static_cast<double>(attributes.sreflect)) * lamp_dist(lamp) /
+      root_len2);
   k = static_cast<float>(attributes.reflect / 63.0 * k);
   const color_triple& color = lamp_color(lamp);
   add_term(out.red, trunc_to_int16(static_cast<double>(k) * filter.x * color.red));
@@ -110,8 +112,7 @@ void add_lamps(tracer_context& context, color_triple& out, const color_info& att
     vector filter{1.0f, 1.0f, 1.0f};
     if (world.shadows == 1) {
       float distance = 0.0f;
-      const bool blocked =
-          find_nearest(context, world.tree, s, distance, 1, 1, &filter) != nullptr;
+      const bool blocked = find_nearest(context, world.tree, s, distance, 1, 1, &filter) != nullptr;
       ++context.counters.lamp_rays;
       if (blocked) continue;
     }
@@ -225,9 +226,11 @@ void add_sky(tracer_context& context, const object_node& ray, color_triple& out)
   const float h = static_cast<float>((xx + zz) / s);
   const color_triple& zenith = world.zenith_color;
   const color_triple& horizon = world.horizon_color;
-  add_term(out.red, trunc_to_int16(static_cast<double>(z) * zenith.red + static_cast<double>(h) * horizon.red));
-  add_term(out.green,
-           trunc_to_int16(static_cast<double>(z) * zenith.green + static_cast<double>(h) * horizon.green));
-  add_term(out.blue, trunc_to_int16(static_cast<double>(z) * zenith.blue + static_cast<double>(h) * horizon.blue));
+  add_term(out.red, trunc_to_int16(static_cast<double>(z) * zenith.red +
+                                   static_cast<double>(h) * horizon.red));
+  add_term(out.green, trunc_to_int16(static_cast<double>(z) * zenith.green +
+                                     static_cast<double>(h) * horizon.green));
+  add_term(out.blue, trunc_to_int16(static_cast<double>(z) * zenith.blue +
+                                    static_cast<double>(h) * horizon.blue));
   add_dither(context, out, sky->cinfo);
 }

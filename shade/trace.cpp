@@ -6,8 +6,8 @@
 #include "core/fatal_error.h"
 #include "core/world.h"
 #include "geom/object_ops.h"
-#include "shade/pattern_eval.h"
 #include "shade/accelerated_walk.h"
+#include "shade/pattern_eval.h"
 #include "shade/shading.h"
 #include "shade/shadow_filter.h"
 

@@ -45,7 +45,8 @@ void handle(int signal_number, void (*handler)(int)) {
 void install_terminal_handlers() {
   if (handlers_installed) return;
   handlers_installed = true;
-  for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) handle(signal_number, on_fatal_signal);
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+    handle(signal_number, on_fatal_signal);
   handle(SIGWINCH, on_resize);
 }
 

@@ -38,12 +38,10 @@ std::uint8_t read_write_bank_select(std::uint32_t bank) {
 class select_register_guard {
  public:
   explicit select_register_guard(vga256_driver& driver) : driver_(driver) {
-    driver_.variables.saved_select =
-        driver_.hardware().in_port(vga_hardware::segment_select_port);
+    driver_.variables.saved_select = driver_.hardware().in_port(vga_hardware::segment_select_port);
   }
   ~select_register_guard() {
-    driver_.hardware().out_port(vga_hardware::segment_select_port,
-                                driver_.variables.saved_select);
+    driver_.hardware().out_port(vga_hardware::segment_select_port, driver_.variables.saved_select);
   }
   select_register_guard(const select_register_guard&) = delete;
   select_register_guard& operator=(const select_register_guard&) = delete;
@@ -171,7 +169,8 @@ std::uint8_t combine(std::int16_t operation, std::uint8_t screen, std::uint8_t i
 }
 
 std::uint32_t image_extent(std::span<const std::uint8_t> image, std::size_t at) {
-  return (static_cast<std::uint32_t>(image[at]) | static_cast<std::uint32_t>(image[at + 1]) << 8) + 1;
+  return (static_cast<std::uint32_t>(image[at]) | static_cast<std::uint32_t>(image[at + 1]) << 8) +
+         1;
 }
 
 constexpr std::size_t image_header_size = 4;

@@ -109,7 +109,8 @@ driver_reply palette(vga256_driver& driver, const driver_call& call) {
     vga256::wait_until_no_retrace(hardware);
     hardware.out_port(vga_hardware::dac_write_index_port, static_cast<std::uint8_t>(index));
     for (int component = 1; component <= 3; ++component) {
-      hardware.out_port(vga_hardware::dac_data_port, static_cast<std::uint8_t>(call.arg[component]));
+      hardware.out_port(vga_hardware::dac_data_port,
+                        static_cast<std::uint8_t>(call.arg[component]));
     }
   }
   return {};
@@ -145,7 +146,8 @@ constexpr std::int16_t user_line_style = 4;
 driver_reply fill_style(vga256_driver& driver, const driver_call& call) {
   const std::int16_t number = call.arg[0];
   if (number == user_fill) {
-    if (call.bytes.size() >= 8) std::copy_n(call.bytes.begin(), 8, driver.variables.fill_pattern.begin());
+    if (call.bytes.size() >= 8)
+      std::copy_n(call.bytes.begin(), 8, driver.variables.fill_pattern.begin());
   } else if (number >= 0 && number < static_cast<std::int16_t>(fill_patterns.size())) {
     driver.variables.fill_pattern = fill_patterns[number];
   }
@@ -186,12 +188,14 @@ std::int16_t set_write_mode(bgi_driver& driver, std::int16_t mode) {
   return 0;
 }
 
+// clang-format off
 constexpr bitmap_utility_table bitmap_utilities = {
     return_at_once, return_at_once, return_at_once, return_eight,
     return_eight,   return_at_once, return_at_once, set_write_mode,
     return_at_once, return_at_once, return_at_once, return_at_once,
     return_at_once, return_at_once, return_at_once, return_at_once,
 };
+// clang-format on
 
 driver_reply bitmap_utility_address(vga256_driver&, const driver_call&) {
   driver_reply reply;
@@ -216,23 +220,43 @@ driver_reply colour_query(vga256_driver& driver, const driver_call& call) {
 
 // One routine per even function code, 0x00 to 0x3A.
 constexpr std::array<vga256::routine, driver_function_count> function_table = {
-    status_query,      mode_set,       vga256::clear,     no_operation,
-    move,              vga256::line_to, vga256::line,     no_operation,
-    no_operation,      vga256::bar,    no_operation,      no_operation,
-    no_operation,      palette,        no_operation,      colour,
-    fill_style,        line_style,     text_style,        vga256::text,
-    text_size,         no_operation,   no_operation,      vga256::get_pixel,
-    vga256::put_pixel, bitmap_utility_address, vga256::save_image, vga256::restore_image,
-    set_clip,          colour_query,
+    status_query,
+    mode_set,
+    vga256::clear,
+    no_operation,
+    move,
+    vga256::line_to,
+    vga256::line,
+    no_operation,
+    no_operation,
+    vga256::bar,
+    no_operation,
+    no_operation,
+    no_operation,
+    palette,
+    no_operation,
+    colour,
+    fill_style,
+    line_style,
+    text_style,
+    vga256::text,
+    text_size,
+    no_operation,
+    no_operation,
+    vga256::get_pixel,
+    vga256::put_pixel,
+    bitmap_utility_address,
+    vga256::save_image,
+    vga256::restore_image,
+    set_clip,
+    colour_query,
 };
 
 }  // namespace
 
 vga256_driver::vga256_driver(video_bios& bios) : bios_(bios), header_(build_header()) {}
 
-std::span<const std::uint8_t, driver_header_size> vga256_driver::header() const {
-  return header_;
-}
+std::span<const std::uint8_t, driver_header_size> vga256_driver::header() const { return header_; }
 
 driver_reply vga256_driver::entry(std::uint16_t function, const driver_call& call) {
   // Codes the table does not hold do nothing.

@@ -13,10 +13,12 @@ constexpr std::array<std::uint8_t, status_record_size> status_record(int highest
                                                                      int aspect) {
   auto low = [](int v) { return static_cast<std::uint8_t>(v & 0xFF); };
   auto high = [](int v) { return static_cast<std::uint8_t>((v >> 8) & 0xFF); };
+  // clang-format off
   return {0,    0,    low(highest_x), high(highest_x), low(highest_y), high(highest_y),
           low(highest_x), high(highest_x), low(highest_y), high(highest_y),
           low(9000), high(9000), low(7000), high(7000), low(aspect), high(aspect),
           8,    8,    0x90, 0x90};
+  // clang-format on
 }
 
 constexpr std::array<vga256_mode, vga256_mode_count> modes = {{
@@ -27,7 +29,9 @@ constexpr std::array<vga256_mode, vga256_mode_count> modes = {{
 
 }  // namespace
 
-const vga256_mode& vga256_mode_entry(int mode) { return modes[vga256_mode_number(static_cast<std::int16_t>(mode))]; }
+const vga256_mode& vga256_mode_entry(int mode) {
+  return modes[vga256_mode_number(static_cast<std::int16_t>(mode))];
+}
 
 int vga256_mode_number(std::int16_t requested) {
   return requested == 0 || requested == 1 ? requested : 2;

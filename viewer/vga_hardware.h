@@ -44,7 +44,9 @@ class vga_hardware {
   bool screen_blanked() const { return (sequencer_[1] & screen_off_bit) != 0; }
 
   std::uint8_t attribute_palette(int index) const { return attribute_palette_[index & 0x0F]; }
-  void set_attribute_palette(int index, std::uint8_t value) { attribute_palette_[index & 0x0F] = value & 0x3F; }
+  void set_attribute_palette(int index, std::uint8_t value) {
+    attribute_palette_[index & 0x0F] = value & 0x3F;
+  }
 
   // Monitor attached: 8 for a colour display, 7 for a monochrome one, as the
   // display combination code reports it.

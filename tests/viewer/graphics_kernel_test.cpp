@@ -54,10 +54,8 @@ TEST(GraphicsKernel, RegistrationChecksTheHeaderAgainstInstalledNames) {
     bool accepted;
   };
   const std::vector<header_case> cases = {
-      {"sound image", 0x8B, 'V', true},
-      {"signature", 0x01, 'x', false},
-      {"old driver version", 0x86, 1, false},
-      {"newer kernel needed", 0x88, 2, false},
+      {"sound image", 0x8B, 'V', true},       {"signature", 0x01, 'x', false},
+      {"old driver version", 0x86, 1, false}, {"newer kernel needed", 0x88, 2, false},
       {"other name", 0x8B, 'X', false},
   };
   for (const header_case& c : cases) {
@@ -83,7 +81,8 @@ TEST(GraphicsKernel, InitgraphDetectsThenSetsTheDefaults) {
   EXPECT_EQ(v.drawing_colour(), 255);
   EXPECT_EQ(v.fill_colour(), 255);
   EXPECT_EQ(v.background_colour(), 0);
-  EXPECT_EQ(v.fill_pattern, (std::array<std::uint8_t, 8>{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(v.fill_pattern,
+            (std::array<std::uint8_t, 8>{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
   EXPECT_EQ(v.line_pattern, 0xFFFF);
   EXPECT_EQ(v.magnification_x, 1);
   EXPECT_EQ(v.magnification_y, 1);

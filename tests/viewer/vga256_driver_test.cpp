@@ -19,10 +19,8 @@ struct bank_case {
 
 TEST(Vga256PutPixel, WritesThroughTheBankOfItsPosition) {
   const std::vector<bank_case> cases = {
-      {1, 0, 102, 0, 0xFF00},
-      {1, 0, 103, 1, 0x0180},  // 103 x 640 = 65920
-      {1, 639, 479, 4, 45055},
-      {2, 799, 599, 7, 21247},
+      {1, 0, 102, 0, 0xFF00},  {1, 0, 103, 1, 0x0180},  // 103 x 640 = 65920
+      {1, 639, 479, 4, 45055}, {2, 799, 599, 7, 21247},
       {2, 736, 81, 1, 0},  // 81 x 800 + 736 = 65536
       {0, 319, 199, 0, 63999},
   };
@@ -56,8 +54,8 @@ TEST(Vga256ModeSet, ReportsTheResolutionAndMakesRegister255White) {
     int bios_mode;
     int width, height;
   };
-  const std::vector<mode_case> cases = {{0, 0x13, 320, 200}, {1, 0x2E, 640, 480},
-                                        {2, 0x30, 800, 600}, {5, 0x30, 800, 600}};
+  const std::vector<mode_case> cases = {
+      {0, 0x13, 320, 200}, {1, 0x2E, 640, 480}, {2, 0x30, 800, 600}, {5, 0x30, 800, 600}};
   for (const mode_case& c : cases) {
     driver_bench bench;
     bench.call(fn_status_query, 0, static_cast<std::int16_t>(c.mode));
@@ -87,8 +85,8 @@ TEST(Vga256StatusQuery, NamesModesCountsThemAndGivesTheirRecords) {
     std::int16_t mode;
     std::string_view name;
   };
-  const std::vector<name_case> cases = {{0, "DVGA320x200"}, {1, "DVGA640x480"},
-                                        {2, "DVGA800x600"}, {3, "DVGA800x600"},
+  const std::vector<name_case> cases = {{0, "DVGA320x200"},  {1, "DVGA640x480"},
+                                        {2, "DVGA800x600"},  {3, "DVGA800x600"},
                                         {-1, "DVGA800x600"}, {200, "DVGA800x600"}};
   driver_bench bench;
   for (const name_case& c : cases) {
@@ -130,7 +128,8 @@ TEST(Vga256Clear, ZeroesExactlyThePictureBankByBank) {
     int zero_banks = 0;
     for (int bank = 0; bank < 8; ++bank) {
       bool all_zero = true;
-      for (int offset = 0; offset < 65536 && all_zero; ++offset) all_zero = bench.at(bank, offset) == 0;
+      for (int offset = 0; offset < 65536 && all_zero; ++offset)
+        all_zero = bench.at(bank, offset) == 0;
       zero_banks += all_zero ? 1 : 0;
     }
     EXPECT_EQ(zero_banks, c.full_banks) << "mode " << c.mode;
@@ -163,7 +162,8 @@ int set_bits(char code) {
 int count_pixels(const driver_bench& bench, std::uint8_t colour) {
   int count = 0;
   for (int y = 0; y < bench.driver.variables.screen_height; ++y) {
-    for (int x = 0; x < bench.driver.variables.screen_width; ++x) count += bench.pixel(x, y) == colour;
+    for (int x = 0; x < bench.driver.variables.screen_width; ++x)
+      count += bench.pixel(x, y) == colour;
   }
   return count;
 }
@@ -183,7 +183,9 @@ TEST(Vga256Text, ControlCharactersLeaveAnEmptyCell) {
   driver_bench bench;
   bench.enter_mode(0);
   bench.call(fn_move, 2, 10);
-  bench.text("\nA\x80" "0");
+  bench.text(
+      "\nA\x80"
+      "0");
   expect_glyph(bench, ' ', 2, 10, 1, 255, 0);
   expect_glyph(bench, 'A', 10, 10, 1, 255, 0);
   expect_glyph(bench, ' ', 18, 10, 1, 255, 0);
@@ -337,7 +339,9 @@ TEST(Vga256Images, SaveAndRestoreWithEachOperation) {
   // A 3 x 2 rectangle across the bank boundary between rows 102 and 103.
   const std::uint8_t values[2][3] = {{0x0F, 0x33, 0x55}, {0xF0, 0xCC, 0xAA}};
   for (int y = 0; y < 2; ++y) {
-    for (int x = 0; x < 3; ++x) bench.call(fn_put_pixel, static_cast<std::int16_t>(x + 1), static_cast<std::int16_t>(y + 102), values[y][x]);
+    for (int x = 0; x < 3; ++x)
+      bench.call(fn_put_pixel, static_cast<std::int16_t>(x + 1), static_cast<std::int16_t>(y + 102),
+                 values[y][x]);
   }
   std::vector<std::uint8_t> saved = {2, 0, 1, 0, 0, 0, 0, 0, 0, 0};
   driver_call save;

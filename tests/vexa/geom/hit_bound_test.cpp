@@ -99,11 +99,13 @@ void expect_hits_bounded(const family_case& c, uint32_t seed) {
     for (int k = 0; k < 3; ++k) {
       const double lo = b.lower[k], hi = b.upper[k];
       const double edge = d.uniform(0.0, 1.0) < 0.5 ? lo : hi;
-      target[k] = d.uniform(0.0, 1.0) < 0.5 ? edge + d.uniform(-1e-4, 1e-4) * (hi - lo + 1e-3)
-                                              : d.uniform(lo - 0.1 * c.target_size, hi + 0.1 * c.target_size);
+      target[k] = d.uniform(0.0, 1.0) < 0.5
+                      ? edge + d.uniform(-1e-4, 1e-4) * (hi - lo + 1e-3)
+                      : d.uniform(lo - 0.1 * c.target_size, hi + 0.1 * c.target_size);
     }
     const double scale = d.uniform(0.1, 3.0);
-    const vector dir{static_cast<float>((target[0] - o.x) * scale), static_cast<float>((target[1] - o.y) * scale),
+    const vector dir{static_cast<float>((target[0] - o.x) * scale),
+                     static_cast<float>((target[1] - o.y) * scale),
                      static_cast<float>((target[2] - o.z) * scale)};
     const object_node r = ray(o, dir);
     float t = 0.0f;
@@ -142,16 +144,22 @@ std::vector<family_case> family_cases() {
   cases.push_back({"sphere", prepared(sphere({1.0f, -2.0f, 3.0f}, 1.5f)), 2.0, false});
   cases.push_back({"tiny sphere", prepared(sphere({1.0f, 2.0f, 3.0f}, 0.001f)), 0.01, false});
   cases.push_back({"far sphere", prepared(sphere({3.0e4f, 2.0e4f, -1.0e4f}, 0.5f)), 1.0, false});
-  cases.push_back({"square", prepared(flat(PARALLELOGRAM, {1, 2, 3}, {2, 0, 0}, {0, 3, 0})), 3.0, true});
-  cases.push_back({"skewed parallelogram", prepared(flat(PARALLELOGRAM, {1, 2, 3}, {1, 0, 0.2f}, {1, 1, 0})), 3.0, true});
+  cases.push_back(
+      {"square", prepared(flat(PARALLELOGRAM, {1, 2, 3}, {2, 0, 0}, {0, 3, 0})), 3.0, true});
+  cases.push_back({"skewed parallelogram",
+                   prepared(flat(PARALLELOGRAM, {1, 2, 3}, {1, 0, 0.2f}, {1, 1, 0})), 3.0, true});
   cases.push_back({"sliver parallelogram",
-                   prepared(flat(PARALLELOGRAM, {0, 1, 0}, {1, 1, 0}, {1.3f, 1.3001f, 0.0001f})), 3.0, true});
-  cases.push_back({"skewed triangle", prepared(flat(TRIANGLE, {-1, 0, 2}, {2, 0.5f, 0}, {1.8f, 1, 0.3f})), 3.0, true});
+                   prepared(flat(PARALLELOGRAM, {0, 1, 0}, {1, 1, 0}, {1.3f, 1.3001f, 0.0001f})),
+                   3.0, true});
+  cases.push_back({"skewed triangle",
+                   prepared(flat(TRIANGLE, {-1, 0, 2}, {2, 0.5f, 0}, {1.8f, 1, 0.3f})), 3.0, true});
   cases.push_back({"ring", prepared(ring({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 0.5f, 1.5f)), 2.0, true});
-  cases.push_back({"ring, skewed unequal axes", prepared(skewed_ring({2, 0, 0}, {1, 1, 0.5f}, 0.2f, 1.0f)), 3.0, true});
+  cases.push_back({"ring, skewed unequal axes",
+                   prepared(skewed_ring({2, 0, 0}, {1, 1, 0.5f}, 0.2f, 1.0f)), 3.0, true});
   cases.push_back({"upright quadric", prepared(turned_quadric({0, 1, 0})), 3.0, false});
   cases.push_back({"turned quadric", prepared(turned_quadric({1, 1, 0.3f})), 3.0, false});
-  cases.push_back({"hyperboloid", prepared(quadric({0, 0, 0}, 1.0f, -1.0f, 1.0f, 1.0f)), 12.0, false});
+  cases.push_back(
+      {"hyperboloid", prepared(quadric({0, 0, 0}, 1.0f, -1.0f, 1.0f, 1.0f)), 12.0, false});
   cases.push_back({"group box", bbox({-1, 0, 2}, {1, 0.5f, 4}), 2.0, false});
   return cases;
 }
@@ -206,17 +214,22 @@ TEST(HitBoundTest, DegenerateShapes) {
   object_node huge_sphere = sphere({0, 0, 0}, 1.0e9f);
   object_node zero_edge = flat(PARALLELOGRAM, {0, 0, 0}, {1.0e-30f, 0, 0}, {0, 1, 0});
   const degenerate_case cases[] = {
-      {"parallel edges", prepared(flat(PARALLELOGRAM, {0, 0, 0}, {1, 1, 0}, {2, 2, 0})), hit_reach::never},
+      {"parallel edges", prepared(flat(PARALLELOGRAM, {0, 0, 0}, {1, 1, 0}, {2, 2, 0})),
+       hit_reach::never},
       {"zero edge", prepared(flat(TRIANGLE, {0, 0, 0}, {0, 0, 0}, {0, 1, 0})), hit_reach::never},
       {"edge too short to square", prepared(zero_edge), hit_reach::anywhere},
-      {"ring with parallel axes", prepared(ring({0, 0, 0}, {1, 0, 0}, {1, 0, 0}, 0, 1)), hit_reach::never},
-      {"flat at NaN", prepared(flat(PARALLELOGRAM, {nan, 0, 0}, {1, 0, 0}, {0, 1, 0})), hit_reach::anywhere},
-      {"flat with an infinite edge", prepared(flat(PARALLELOGRAM, {0, 0, 0}, {inf, 0, 0}, {0, 1, 0})), hit_reach::anywhere},
+      {"ring with parallel axes", prepared(ring({0, 0, 0}, {1, 0, 0}, {1, 0, 0}, 0, 1)),
+       hit_reach::never},
+      {"flat at NaN", prepared(flat(PARALLELOGRAM, {nan, 0, 0}, {1, 0, 0}, {0, 1, 0})),
+       hit_reach::anywhere},
+      {"flat with an infinite edge",
+       prepared(flat(PARALLELOGRAM, {0, 0, 0}, {inf, 0, 0}, {0, 1, 0})), hit_reach::anywhere},
       {"sphere at infinity", prepared(sphere({inf, 0, 0}, 1)), hit_reach::anywhere},
       {"sphere beyond the limit", prepared(huge_sphere), hit_reach::anywhere},
       {"quadric with crossed limits", prepared(inverted_quadric), hit_reach::never},
       {"quadric with NaN limits", prepared(nan_quadric), hit_reach::anywhere},
-      {"group of nothing", bbox({3.0e30f, 3.0e30f, 3.0e30f}, {-3.0e30f, -3.0e30f, -3.0e30f}), hit_reach::anywhere},
+      {"group of nothing", bbox({3.0e30f, 3.0e30f, 3.0e30f}, {-3.0e30f, -3.0e30f, -3.0e30f}),
+       hit_reach::anywhere},
       {"lamp", node_of(LAMP), hit_reach::anywhere},
   };
   for (const degenerate_case& c : cases) EXPECT_EQ(bound_of_hits(c.node).reach, c.reach) << c.name;
@@ -226,8 +239,9 @@ TEST(HitBoundTest, ZeroNormalNeverHits) {
   const object_node n = prepared(flat(PARALLELOGRAM, {0, 0, 0}, {1, 1, 0}, {2, 2, 0}));
   dice d(7);
   for (int i = 0; i < 1000; ++i) {
-    const object_node r = ray({static_cast<float>(d.uniform(-5, 5)), static_cast<float>(d.uniform(-5, 5)), 3.0f},
-                              {static_cast<float>(d.uniform(-1, 1)), static_cast<float>(d.uniform(-1, 1)), -1.0f});
+    const object_node r =
+        ray({static_cast<float>(d.uniform(-5, 5)), static_cast<float>(d.uniform(-5, 5)), 3.0f},
+            {static_cast<float>(d.uniform(-1, 1)), static_cast<float>(d.uniform(-1, 1)), -1.0f});
     float t = 0.0f;
     ASSERT_EQ(parallelogram_intersect(r, n, t), 0);
   }

@@ -86,12 +86,17 @@ TEST(AcceleratedRunTest, SearchStatsGoToStandardErrorOnly) {
   ASSERT_EQ(stats.status, 0);
   EXPECT_EQ(stats.out, plain.out);
   long long executed = -1, counted = -1;
-  ASSERT_EQ(std::sscanf(stats.err.c_str(), "vexa: intersection tests executed %lld of %lld counted", &executed, &counted), 2)
+  ASSERT_EQ(std::sscanf(stats.err.c_str(), "vexa: intersection tests executed %lld of %lld counted",
+                        &executed, &counted),
+            2)
       << stats.err;
-  EXPECT_NE(plain.out.find("Intersect tests         : " + std::to_string(counted) + " "), std::string::npos);
+  EXPECT_NE(plain.out.find("Intersect tests         : " + std::to_string(counted) + " "),
+            std::string::npos);
   EXPECT_LT(executed, counted / 4);
   const run_result walked = run_vexa_with({"--search-stats", "--no-accel"}, scene);
-  EXPECT_NE(walked.err.find("executed " + std::to_string(counted) + " of " + std::to_string(counted)), std::string::npos)
+  EXPECT_NE(
+      walked.err.find("executed " + std::to_string(counted) + " of " + std::to_string(counted)),
+      std::string::npos)
       << walked.err;
 }
 

@@ -14,8 +14,8 @@ constexpr vector ZERO{0.0f, 0.0f, 0.0f};
 class CameraTest : public world_test<> {
  protected:
   static void observe(const vector& direction, const vector& up) {
-    world.observer = create_object(OBSERVER, ZERO, direction, up, ZERO, nullptr, nullptr,
-                                   nullptr, nullptr, ZERO, ZERO, 0.0, 0.0, 0.0);
+    world.observer = create_object(OBSERVER, ZERO, direction, up, ZERO, nullptr, nullptr, nullptr,
+                                   nullptr, ZERO, ZERO, 0.0, 0.0, 0.0);
   }
 };
 

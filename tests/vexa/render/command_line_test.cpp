@@ -48,9 +48,10 @@ struct argument_case {
   const char* out_contains;  // instead, when not null: stdout holds this
   const char* err_contains;  // null: stderr is empty
   bool raw_written;
-  const char* png_written;   // file name of the PNG expected, or null
+  const char* png_written;  // file name of the PNG expected, or null
 };
 
+// clang-format off
 const argument_case kCases[] = {
     {"plain", {}, true, 0, true, nullptr, nullptr, true, nullptr},
     {"quiet", {"--quiet"}, true, 0, false, nullptr, nullptr, true, nullptr},
@@ -84,6 +85,7 @@ const argument_case kCases[] = {
     {"png_in_missing_directory", {"--png", "no/such/dir.png"}, true, 1, true, nullptr,
      "vexa: cannot write PNG no/such/dir.png: No such file or directory\n", true, nullptr},
 };
+// clang-format on
 
 void PrintTo(const argument_case& c, std::ostream* out) { *out << c.name; }
 
@@ -96,13 +98,17 @@ TEST_P(CommandLineTest, Outcome) {
   const run_result run = run_vexa_with(c.arguments, kScene, c.stdin_scene);
   EXPECT_EQ(run.status, c.status);
   if (c.out_contains != nullptr) {
-    if (*c.out_contains == '\0') EXPECT_EQ(run.out, "");
-    else EXPECT_NE(run.out.find(c.out_contains), std::string::npos) << run.out;
+    if (*c.out_contains == '\0')
+      EXPECT_EQ(run.out, "");
+    else
+      EXPECT_NE(run.out.find(c.out_contains), std::string::npos) << run.out;
   } else {
     EXPECT_EQ(run.out, c.progress_lines ? plain.out : without_progress_lines(plain.out));
   }
-  if (c.err_contains == nullptr) EXPECT_EQ(run.err, "");
-  else EXPECT_NE(run.err.find(c.err_contains), std::string::npos) << run.err;
+  if (c.err_contains == nullptr)
+    EXPECT_EQ(run.err, "");
+  else
+    EXPECT_NE(run.err.find(c.err_contains), std::string::npos) << run.err;
   if (c.raw_written) {
     EXPECT_EQ(read_file(run.dir + "/PIC.RAW"), read_file(plain.dir + "/PIC.RAW"));
   } else {
@@ -124,7 +130,9 @@ TEST_P(CommandLineTest, Outcome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<argument_case>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<argument_case>& info) {
+                           return info.param.name;
+                         });
 
 // A fatal error prints one line on standard error besides the report on
 // standard output; no PNG is left behind.
@@ -139,11 +147,13 @@ const fatal_case kFatalCases[] = {
     {"empty_scene", "", "\nInput line number 1\n\nFatal error code 201: illegal object type\n",
      "vexa: fatal error code 201: illegal object type (input line 1)\n"},
     {"undefined_parameter_on_line_two",
-     "FILE_NAME PIC.RAW\nSPHERE ( POS ( 0 0 5 ) RADIUS 1 FOO 2 )\nOBSERVER ( POS ( 0 0 0 ) LOOKAT ( 0 0 1 ) )\n",
+     "FILE_NAME PIC.RAW\nSPHERE ( POS ( 0 0 5 ) RADIUS 1 FOO 2 )\nOBSERVER ( POS ( 0 0 0 ) LOOKAT "
+     "( 0 0 1 ) )\n",
      "\nInput line number 2\n\nFatal error code 211: undefined parameter\n",
      "vexa: fatal error code 211: undefined parameter (input line 2)\n"},
     {"no_observer", "FILE_NAME PIC.RAW\nSPHERE ( POS ( 0 0 5 ) RADIUS 1 )\n",
-     "\nFatal error code 1: no observer defined\n", "vexa: fatal error code 1: no observer defined\n"},
+     "\nFatal error code 1: no observer defined\n",
+     "vexa: fatal error code 1: no observer defined\n"},
 };
 
 void PrintTo(const fatal_case& c, std::ostream* out) { *out << c.name; }
@@ -162,10 +172,13 @@ TEST_P(FatalLineTest, OneLineOnStandardError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, FatalLineTest, testing::ValuesIn(kFatalCases),
-                         [](const testing::TestParamInfo<fatal_case>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<fatal_case>& info) {
+                           return info.param.name;
+                         });
 
 TEST(PngPictureTest, IntensitiesRoundToNearest) {
-  const std::pair<int, int> cases[] = {{0, 0}, {1, 4}, {31, 125}, {32, 130}, {62, 251}, {63, 255}, {64, 255}, {255, 255}};
+  const std::pair<int, int> cases[] = {{0, 0},    {1, 4},    {31, 125}, {32, 130},
+                                       {62, 251}, {63, 255}, {64, 255}, {255, 255}};
   for (const auto& [in, out] : cases) {
     EXPECT_EQ(intensity_to_8bit(static_cast<uint8_t>(in)), out) << in;
   }
@@ -173,9 +186,8 @@ TEST(PngPictureTest, IntensitiesRoundToNearest) {
 
 // Scanlines not traced stay black; records beyond the picture are dropped.
 TEST(PngPictureTest, PartialPictureKeepsUntracedRowsBlack) {
-  const run_result run = run_vexa_with(
-      {"--png", "part.png"},
-      kScene + "FIRST_SCAN 1 LAST_SCAN 5\n");
+  const run_result run =
+      run_vexa_with({"--png", "part.png"}, kScene + "FIRST_SCAN 1 LAST_SCAN 5\n");
   ASSERT_EQ(run.status, 0) << run.out;
   const decoded_png png = read_png(run.dir + "/part.png");
   ASSERT_EQ(png.rgb.size(), 4u * 3u * 3u);
@@ -203,7 +215,11 @@ TEST(PngPictureTest, ReplacesAnExistingFileWhole) {
   char pattern[] = "/tmp/vexa_png_XXXXXX";
   const std::string dir = mkdtemp(pattern);
   const std::string path = dir + "/p.png";
-  { std::FILE* old = std::fopen(path.c_str(), "wb"); std::fputs("old contents", old); std::fclose(old); }
+  {
+    std::FILE* old = std::fopen(path.c_str(), "wb");
+    std::fputs("old contents", old);
+    std::fclose(old);
+  }
   std::string reason;
   ASSERT_TRUE(picture.save(path, reason)) << reason;
   const decoded_png png = read_png(path);

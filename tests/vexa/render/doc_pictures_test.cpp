@@ -24,7 +24,8 @@ std::vector<doc_picture> doc_pictures() {
   for (const auto& [scenes, docs] : folders) {
     for (const auto& entry : std::filesystem::directory_iterator(root + scenes)) {
       if (entry.path().extension() != ".vexa") continue;
-      pictures.push_back({entry.path().string(), root + docs + entry.path().stem().string() + ".png"});
+      pictures.push_back(
+          {entry.path().string(), root + docs + entry.path().stem().string() + ".png"});
     }
   }
   return pictures;
@@ -41,8 +42,8 @@ TEST(DocPictures, EachSceneHasItsCurrentPicture) {
     const decoded_png now = read_png(run.dir + "/now.png");
     EXPECT_EQ(now.width, kept.width) << p.picture;
     EXPECT_EQ(now.height, kept.height) << p.picture;
-    EXPECT_TRUE(now.rgb == kept.rgb) << p.picture << " differs from what " << p.scene
-                                     << " renders: run scripts/doc_pictures.sh";
+    EXPECT_TRUE(now.rgb == kept.rgb)
+        << p.picture << " differs from what " << p.scene << " renders: run scripts/doc_pictures.sh";
   }
 }
 

@@ -70,7 +70,8 @@ TEST_F(OutputFile, CommitPutsTheWholeFileInPlace) {
     EXPECT_EQ(directory_names(dir_), std::vector<std::string>{"PIC.RAW"});
     const mode_t mask = umask(0);
     umask(mask);
-    EXPECT_EQ(mode_of(target), c.existing ? 0640u : (0666u & ~mask)) << "permissions of the file replaced";
+    EXPECT_EQ(mode_of(target), c.existing ? 0640u : (0666u & ~mask))
+        << "permissions of the file replaced";
   }
 }
 
@@ -83,7 +84,8 @@ TEST_F(OutputFile, DiscardLeavesTheTargetAsItWas) {
     output_write(file, "partial", 7);
     output_discard(file);
     EXPECT_EQ(read_file(target), c.existing ? "earlier" : "");
-    EXPECT_EQ(directory_names(dir_), c.existing ? std::vector<std::string>{"PIC.RAW"} : std::vector<std::string>{});
+    EXPECT_EQ(directory_names(dir_),
+              c.existing ? std::vector<std::string>{"PIC.RAW"} : std::vector<std::string>{});
   }
 }
 
@@ -106,7 +108,8 @@ TEST_F(OutputFile, StoppingSignalRemovesTheTemporaryFile) {
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGTERM);
     EXPECT_EQ(read_file(target), c.existing ? "earlier" : "");
-    EXPECT_EQ(directory_names(dir_), c.existing ? std::vector<std::string>{"PIC.RAW"} : std::vector<std::string>{});
+    EXPECT_EQ(directory_names(dir_),
+              c.existing ? std::vector<std::string>{"PIC.RAW"} : std::vector<std::string>{});
   }
 }
 

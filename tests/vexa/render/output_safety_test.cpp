@@ -7,8 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -19,10 +19,13 @@
 namespace {
 
 bool ends_with(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
 
 // Everything seen from inside a sphere has its ambient colour.
 std::string flat_scene(const std::string& amb, const std::string& size = "XRES 8 YRES 4") {
@@ -66,7 +69,8 @@ TEST(OutputSafety, ConcurrentRunsEachLeaveAWholePicture) {
       requests[i].arguments = {"--output", dir + "/PIC.RAW"};
       pids.push_back(start_vexa(requests[i]));
     }
-    for (std::size_t i = 0; i < pids.size(); ++i) EXPECT_EQ(finish_vexa(pids[i], requests[i]).status, 0);
+    for (std::size_t i = 0; i < pids.size(); ++i)
+      EXPECT_EQ(finish_vexa(pids[i], requests[i]).status, 0);
     const std::string data = read_file(dir + "/PIC.RAW");
     EXPECT_NE(std::find(pictures.begin(), pictures.end(), data), pictures.end())
         << "a picture that no run made, " << data.size() << " bytes";
@@ -86,7 +90,8 @@ TEST(OutputSafety, SpecialFilesAreWrittenNotReplaced) {
   const run_result run = run_vexa(request);
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(ends_with(run.out, "\nFatal error code 805: file error\n")) << run.out;
-  EXPECT_TRUE(contains(run.err, "vexa: cannot write PIC.RAW: No space left on device\n")) << run.err;
+  EXPECT_TRUE(contains(run.err, "vexa: cannot write PIC.RAW: No space left on device\n"))
+      << run.err;
   struct stat info {};
   ASSERT_EQ(lstat((dir + "/PIC.RAW").c_str(), &info), 0);
   EXPECT_TRUE(S_ISLNK(info.st_mode));
@@ -131,7 +136,8 @@ struct failed_write_case {
 };
 
 TEST(OutputSafety, FileSizeLimitLeavesNoPartialPicture) {
-  for (const failed_write_case& c : {failed_write_case{"new name", false}, {"existing picture", true}}) {
+  for (const failed_write_case& c :
+       {failed_write_case{"new name", false}, {"existing picture", true}}) {
     SCOPED_TRACE(c.what);
     run_request request{flat_scene("0.2 0.4 0.6", "XRES 320 YRES 200")};
     request.dir = make_temp_dir();
@@ -141,7 +147,8 @@ TEST(OutputSafety, FileSizeLimitLeavesNoPartialPicture) {
     const run_result run = run_vexa(request);
     EXPECT_EQ(run.signal, 0);
     EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(ends_with(run.out, "Screen trace complete\n\nFatal error code 805: file error\n")) << run.out;
+    EXPECT_TRUE(ends_with(run.out, "Screen trace complete\n\nFatal error code 805: file error\n"))
+        << run.out;
     EXPECT_TRUE(contains(run.err, "vexa: cannot write PIC.RAW: File too large\n")) << run.err;
     if (c.existing) {
       EXPECT_EQ(read_file(request.dir + "/PIC.RAW"), old_picture);
@@ -162,7 +169,8 @@ TEST(OutputSafety, FailureDuringTheTraceReplacesAnOldPictureWithTheFinishedRecor
   write_text(request.dir + "/PIC.RAW", "an earlier picture");
   const run_result run = run_vexa(request);
   EXPECT_EQ(run.status, 1);
-  EXPECT_TRUE(ends_with(run.out, "\nFatal error code 603: an index of refraction is 0\n")) << run.out;
+  EXPECT_TRUE(ends_with(run.out, "\nFatal error code 603: an index of refraction is 0\n"))
+      << run.out;
   std::string expected("\x02\x00\x04\x00", 4);
   for (char y = 0; y < 3; ++y) expected += std::string{y, 0, 0, 0, 0, 0, 0, 0};
   EXPECT_EQ(read_file(request.dir + "/PIC.RAW"), expected);
@@ -177,7 +185,8 @@ TEST(OutputSafety, StoppedRunLeavesNoPartialPicture) {
   const std::vector<stop_case> cases = {
       {SIGTERM, false}, {SIGTERM, true}, {SIGINT, false}, {SIGHUP, true}, {SIGKILL, true}};
   for (const stop_case& c : cases) {
-    SCOPED_TRACE(strsignal(c.signal) + std::string(c.existing ? ", existing picture" : ", new name"));
+    SCOPED_TRACE(strsignal(c.signal) +
+                 std::string(c.existing ? ", existing picture" : ", new name"));
     // Thousands of progress lines: more than a pipe holds.
     run_request request{flat_scene("0.2 0.4 0.6", "XRES 64 YRES 20000")};
     request.dir = make_temp_dir();
@@ -262,14 +271,15 @@ struct command_case {
   std::vector<std::string> arguments;
   std::string scene;
   int status;
-  std::string out_tail;             // how standard output ends
-  std::string err;                  // standard error, whole
-  std::vector<std::string> files;   // the directory afterwards, besides the run's own files
+  std::string out_tail;            // how standard output ends
+  std::string err;                 // standard error, whole
+  std::vector<std::string> files;  // the directory afterwards, besides the run's own files
 };
 
 TEST(OutputSafety, OutputOptionAndFailureExplanations) {
   const std::string scene = flat_scene("0.2 0.4 0.6", "XRES 2 YRES 2");
   const std::string unnamed = scene.substr(scene.find(' ', scene.find("PIC.RAW")) + 1);
+  // clang-format off
   const std::vector<command_case> cases = {
       {"--output", {"--output", "OTHER.RAW"}, scene, 0, "\n  Data sent to: OTHER.RAW\n\n", "", {"OTHER.RAW"}},
       {"-o without FILE_NAME", {"-o", "OTHER.RAW"}, unnamed, 0, "\n  Data sent to: OTHER.RAW\n\n", "",
@@ -289,6 +299,7 @@ TEST(OutputSafety, OutputOptionAndFailureExplanations) {
       {"bad memory size", {"--max-memory", "5X"}, scene, 2, "",
        "vexa: invalid memory size '5X'\nTry 'vexa --help' for more information.\n", {}},
   };
+  // clang-format on
   for (const command_case& c : cases) {
     SCOPED_TRACE(c.what);
     const run_result run = run_vexa(run_request{c.scene, c.arguments});

@@ -54,10 +54,11 @@ TEST_F(RawFileTest, HeaderAndRecordsAreLittleEndian) {
   write_scanline(-2, red, green, blue);
   close_output();
   EXPECT_EQ(world.out_file, nullptr);
-  const std::string expected("\x03\x00\x02\x01"
-                             "\x01\x02\x01\x02\x03\x04\x05\x06\x3f\x00\xff"
-                             "\xfe\xff\x01\x02\x03\x04\x05\x06\x3f\x00\xff",
-                             4 + 2 * 11);
+  const std::string expected(
+      "\x03\x00\x02\x01"
+      "\x01\x02\x01\x02\x03\x04\x05\x06\x3f\x00\xff"
+      "\xfe\xff\x01\x02\x03\x04\x05\x06\x3f\x00\xff",
+      4 + 2 * 11);
   EXPECT_EQ(read_file(path_), expected);
 }
 

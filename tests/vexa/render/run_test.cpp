@@ -9,12 +9,14 @@
 namespace {
 
 bool ends_with(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 int count_of(const std::string& text, const std::string& part) {
   int count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+    ++count;
   return count;
 }
 
@@ -29,11 +31,10 @@ const std::string kSurrounded =
 TEST(RunTest, TwoByTwoPicture) {
   const run_result run = run_vexa("XRES 2 YRES 2\n" + kSurrounded);
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(read_file(run.dir + "/PIC.RAW"),
-            std::string("\x02\x00\x02\x00"
-                        "\x00\x00\x0c\x0c\x19\x19\x25\x25"
-                        "\x01\x00\x0c\x0c\x19\x19\x25\x25",
-                        20));
+  EXPECT_EQ(read_file(run.dir + "/PIC.RAW"), std::string("\x02\x00\x02\x00"
+                                                         "\x00\x00\x0c\x0c\x19\x19\x25\x25"
+                                                         "\x01\x00\x0c\x0c\x19\x19\x25\x25",
+                                                         20));
   EXPECT_TRUE(ends_with(run.out,
                         "  >>>> Image size:  2 wide  by  2 tall\n"
                         "\nStandard In has been closed\n"
@@ -138,7 +139,8 @@ TEST(RunTest, RayThroughAGlassBallAndAPane) {
       "PARALLELOGRAM ( POS ( -50 -50 6 ) V1 ( 100 0 0 ) V2 ( 0 100 0 ) AMB ( 1 1 1 ) )\n";
   const run_result run = run_vexa(scene);
   EXPECT_EQ(run.status, 0) << run.out;
-  EXPECT_EQ(read_file(run.dir + "/PIC.RAW"), std::string("\x01\x00\x01\x00\x00\x00\x33\x26\x1a", 9));
+  EXPECT_EQ(read_file(run.dir + "/PIC.RAW"),
+            std::string("\x01\x00\x01\x00\x00\x00\x33\x26\x1a", 9));
   EXPECT_EQ(count_of(run.out, "     Refl. or Trans.      : 3       \n"), 1) << run.out;
 }
 

@@ -76,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, SceneTest, ::testing::ValuesIn(scene_cases())
 TEST(SceneTableTest, CoversEveryExampleScene) {
   std::set<std::string> listed;
   for (const scene_case& c : scene_cases()) listed.insert(c.scene);
-  for (const auto& entry : std::filesystem::directory_iterator(std::string(VEXA_SOURCE_DIR) + "/scenes")) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::string(VEXA_SOURCE_DIR) + "/scenes")) {
     if (entry.path().extension() != ".vexa") continue;
     EXPECT_EQ(listed.count(entry.path().stem().string()), 1U) << entry.path();
   }

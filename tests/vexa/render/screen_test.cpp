@@ -34,8 +34,8 @@ class ScreenTest : public ::testing::Test {
     world.file_name = path_.c_str();
     const vector direction{0.0f, 0.0f, 3.0f};
     const vector up{0.0f, 1.0f, 0.0f};
-    world.observer = create_object(OBSERVER, ZERO, direction, up, ZERO, nullptr, nullptr,
-                                   nullptr, nullptr, ZERO, ZERO, 0.0, 0.0, 0.0);
+    world.observer = create_object(OBSERVER, ZERO, direction, up, ZERO, nullptr, nullptr, nullptr,
+                                   nullptr, ZERO, ZERO, 0.0, 0.0, 0.0);
   }
   void TearDown() override {
     std::remove(path_.c_str());
@@ -83,10 +83,11 @@ TEST_F(ScreenTest, TwoByTwoPictureIsTwentyBytes) {
   size(2, 2);
   surround(10, 20, 30);
   EXPECT_EQ(render(), "Scanline #: 1\n");
-  const std::string expected("\x02\x00\x02\x00"
-                             "\x00\x00\x0a\x0a\x14\x14\x1e\x1e"
-                             "\x01\x00\x0a\x0a\x14\x14\x1e\x1e",
-                             20);
+  const std::string expected(
+      "\x02\x00\x02\x00"
+      "\x00\x00\x0a\x0a\x14\x14\x1e\x1e"
+      "\x01\x00\x0a\x0a\x14\x14\x1e\x1e",
+      20);
   EXPECT_EQ(read_file(path_), expected);
   EXPECT_EQ(context.counters.primary_rays, 4);
 }
@@ -124,8 +125,8 @@ TEST_F(ScreenTest, NegativeComponentsAreWrittenAsZero) {
 TEST_F(ScreenTest, CentrePixelLooksAlongTheViewingDirection) {
   // The sky shows the horizon colour only for a direction without y.
   color_info sky_info{};
-  world.sky = create_object(SKY, ZERO, ZERO, ZERO, ZERO, &sky_info, nullptr, nullptr, nullptr,
-                            ZERO, ZERO, 0.0, 0.0, 0.0);
+  world.sky = create_object(SKY, ZERO, ZERO, ZERO, ZERO, &sky_info, nullptr, nullptr, nullptr, ZERO,
+                            ZERO, 0.0, 0.0, 0.0);
   world.horizon_color = {0, 63, 0};
   world.zenith_color = {63, 0, 0};
   world.focal_length = 0.2f;  // pixels one direction unit apart

@@ -42,8 +42,10 @@ std::string random_scene(unsigned seed) {
   s << "SKY ( ZENITH ( 0.1 0.2 0.6 ) HORIZON ( 0.6 0.7 0.9 ) DITHER " << seed % 3 << " )\n";
   s << "LAMP ( POS ( -8 12 -10 ) RADIUS 1 DIST 18 )\n";
   s << "LAMP ( POS ( 9 6 -4 ) RADIUS 1 DIST 12 )\n";
+  // clang-format off
   s << "PATTERN ( NAME SPOTS X_SIZE 1.5 Y_SIZE 1.5 CIRCLE ( RADIUS 0.5 DIFF ( 0.9 0.2 0.1 ) DITHER 9 )"
        " RECTANGLE ( START_X 0.9 START_Y 0.1 END_X 1.4 END_Y 0.6 MIRROR ( 0.7 0.7 0.7 ) DITHER 0 ) )\n";
+  // clang-format on
   s << "PATTERN ( NAME HOLES X_SIZE 2 Y_SIZE 2 POLYGON ( POINT ( 0.2 0.2 ) POINT ( 1.2 0.3 )"
        " POINT ( 0.5 1.4 ) ) )\n";
   s << "PARALLELOGRAM ( POS ( -20 0 -20 ) V1 ( 40 0 0 ) V2 ( 0 0 40 ) DIFF ( 0.8 0.8 0.8 )"
@@ -52,9 +54,9 @@ std::string random_scene(unsigned seed) {
   for (int i = 0; i < objects; ++i) {
     const bool pane = chance(0.3);
     if (pane) {
-      s << "PARALLELOGRAM ( POS ( " << uniform(-6, 2) << " " << uniform(0, 3) << " " << uniform(-2, 6)
-        << " ) V1 ( " << uniform(1, 4) << " 0 " << uniform(-1, 1) << " ) V2 ( 0 " << uniform(1, 4)
-        << " " << uniform(-1, 1) << " )";
+      s << "PARALLELOGRAM ( POS ( " << uniform(-6, 2) << " " << uniform(0, 3) << " "
+        << uniform(-2, 6) << " ) V1 ( " << uniform(1, 4) << " 0 " << uniform(-1, 1) << " ) V2 ( 0 "
+        << uniform(1, 4) << " " << uniform(-1, 1) << " )";
     } else {
       s << "SPHERE ( POS ( " << uniform(-5, 5) << " " << uniform(0.5, 4) << " " << uniform(-3, 8)
         << " ) RADIUS " << uniform(0.5, 2);
@@ -83,7 +85,8 @@ std::string failing_scene(const std::string& trouble, int width, int height) {
     << "OBSERVER ( POS ( 0 2 -12 ) LOOKAT ( 0 1 0 ) )\n"
     << "SKY ( ZENITH ( 0.1 0.2 0.6 ) HORIZON ( 0.6 0.7 0.9 ) )\n"
     << "LAMP ( POS ( -8 12 -10 ) RADIUS 1 DIST 18 )\n"
-    << "PATTERN ( NAME P X_SIZE 1 Y_SIZE 1 RECTANGLE ( START_X 0 START_Y 0 END_X 0.5 END_Y 0.5 ) )\n"
+    << "PATTERN ( NAME P X_SIZE 1 Y_SIZE 1 RECTANGLE ( START_X 0 START_Y 0 END_X 0.5 END_Y 0.5 ) "
+       ")\n"
     << "PARALLELOGRAM ( POS ( -20 0 -20 ) V1 ( 40 0 0 ) V2 ( 0 0 40 ) MIRROR ( 0.3 0.3 0.3 ) )\n"
     << trouble << "\n";
   return s.str();
@@ -113,7 +116,8 @@ std::vector<thread_case> thread_cases() {
     if (entry.path().extension() == ".vexa") files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());
-  for (const auto& file : files) cases.push_back({"example_" + file.stem().string(), read_file(file)});
+  for (const auto& file : files)
+    cases.push_back({"example_" + file.stem().string(), read_file(file)});
   for (unsigned seed = 1; seed <= 8; ++seed) {
     cases.push_back({"random_" + std::to_string(seed), random_scene(seed)});
   }
@@ -122,9 +126,9 @@ std::vector<thread_case> thread_cases() {
   cases.push_back({"fails_glass_without_index", glass});
   cases.push_back({"fails_pattern_multiplier_zero", pattern});
   // Both troubles: whichever is met first in scan order is reported.
-  cases.push_back({"fails_earliest_of_two",
-                   failing_scene(std::string(kGlassWithoutIndex) + "\n" + kPatternWithoutMultiplier, 30,
-                                 20)});
+  cases.push_back(
+      {"fails_earliest_of_two",
+       failing_scene(std::string(kGlassWithoutIndex) + "\n" + kPatternWithoutMultiplier, 30, 20)});
   // Failing on a scanline's first pixel, odd and even.
   cases.push_back({"fails_first_pixel_odd", with_range(glass, "FIRST_SCAN 13")});
   cases.push_back({"fails_first_pixel_even", with_range(glass, "FIRST_SCAN 14")});
@@ -132,7 +136,8 @@ std::vector<thread_case> thread_cases() {
   cases.push_back({"range_inside", with_range(random_scene(3), "FIRST_SCAN 5 LAST_SCAN 9")});
   cases.push_back({"range_one_scanline", with_range(random_scene(4), "FIRST_SCAN 7 LAST_SCAN 7")});
   cases.push_back({"range_empty", with_range(random_scene(5), "FIRST_SCAN 9 LAST_SCAN 3")});
-  cases.push_back({"range_beyond_the_picture", with_range(random_scene(6), "FIRST_SCAN 15 LAST_SCAN 40")});
+  cases.push_back(
+      {"range_beyond_the_picture", with_range(random_scene(6), "FIRST_SCAN 15 LAST_SCAN 40")});
   cases.push_back({"width_zero", with_range(random_scene(7), "XRES 0")});
   cases.push_back({"width_one", with_range(random_scene(8), "XRES 1")});
   cases.push_back({"no_observer", "FILE_NAME PIC.RAW\nSPHERE ( POS ( 0 0 0 ) RADIUS 1 )\n"});
@@ -166,19 +171,24 @@ TEST_P(ThreadCountTest, EveryCountGivesThePlainLoopsBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ThreadCountTest, testing::ValuesIn(thread_cases()),
-                         [](const testing::TestParamInfo<thread_case>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<thread_case>& info) {
+                           return info.param.name;
+                         });
 
 TEST(ThreadCountTest, FailingScenesFailWhereThePlainLoopDoes) {
   // The mid-trace scenes really fail mid-trace, after some scanlines.
-  const run_result glass = run_vexa_with({"--threads", "4"}, failing_scene(kGlassWithoutIndex, 30, 20));
+  const run_result glass =
+      run_vexa_with({"--threads", "4"}, failing_scene(kGlassWithoutIndex, 30, 20));
   EXPECT_EQ(glass.status, 1);
   EXPECT_NE(glass.out.find("Scanline #: 1\n"), std::string::npos);
-  EXPECT_NE(glass.out.find("\nFatal error code 603: an index of refraction is 0\n"), std::string::npos);
+  EXPECT_NE(glass.out.find("\nFatal error code 603: an index of refraction is 0\n"),
+            std::string::npos);
   EXPECT_GT(read_file(glass.dir + "/PIC.RAW").size(), 4u + 2u * (2u + 3u * 30u));
   const run_result pattern =
       run_vexa_with({"--threads", "4"}, failing_scene(kPatternWithoutMultiplier, 30, 20));
   EXPECT_EQ(pattern.status, 1);
-  EXPECT_NE(pattern.out.find("\nFatal error code 1002: a pattern multiplier is 0\n"), std::string::npos);
+  EXPECT_NE(pattern.out.find("\nFatal error code 1002: a pattern multiplier is 0\n"),
+            std::string::npos);
 }
 
 // ---- Counted start states ---------------------------------------------------
@@ -238,10 +248,12 @@ TEST(DitherStartsTest, ScenesWithoutDitherNeedNoCounting) {
       "FILE_NAME PIC.RAW\nDEFAULT ( DITHER 0 )\nOBSERVER ( POS ( 0 0 -5 ) LOOKAT ( 0 0 0 ) )\n";
   const std::string ball = "SPHERE ( POS ( 0 0 0 ) RADIUS 1 )\n";
   const dither_case cases[] = {
-      {"default dither", "FILE_NAME PIC.RAW\nOBSERVER ( POS ( 0 0 -5 ) LOOKAT ( 0 0 0 ) )\n" + ball, true},
+      {"default dither", "FILE_NAME PIC.RAW\nOBSERVER ( POS ( 0 0 -5 ) LOOKAT ( 0 0 0 ) )\n" + ball,
+       true},
       {"none anywhere", quiet + "SKY ( ZENITH ( 0 0 1 ) )\n" + ball, false},
       {"the sky", quiet + "SKY ( ZENITH ( 0 0 1 ) DITHER 1 )\n" + ball, true},
-      {"an object in a group", quiet + "BEGIN_BBOX\n" + ball + "SPHERE ( POS ( 3 0 0 ) RADIUS 1 DITHER 2 )\nEND_BBOX\n",
+      {"an object in a group",
+       quiet + "BEGIN_BBOX\n" + ball + "SPHERE ( POS ( 3 0 0 ) RADIUS 1 DITHER 2 )\nEND_BBOX\n",
        true},
       {"a pattern shape",
        quiet + "PATTERN ( NAME P X_SIZE 1 Y_SIZE 1 CIRCLE ( RADIUS 0.3 DITHER 4 ) )\n" +
@@ -269,9 +281,10 @@ TEST(DitherStartsTest, AdvanceEqualsStepping) {
   }
   EXPECT_EQ(state, DITHER_START);
 
-  for (const int16_t start : {int16_t{DITHER_START}, int16_t{-1}, int16_t{-32768}, int16_t{12345}}) {
-    for (const uint64_t draws : {0ull, 1ull, 2ull, 3ull, 64ull, 1000ull, 65535ull, 65536ull, 65537ull,
-                                 1000000007ull, 0xFFFFFFFFFFFFFFFFull}) {
+  for (const int16_t start :
+       {int16_t{DITHER_START}, int16_t{-1}, int16_t{-32768}, int16_t{12345}}) {
+    for (const uint64_t draws : {0ull, 1ull, 2ull, 3ull, 64ull, 1000ull, 65535ull, 65536ull,
+                                 65537ull, 1000000007ull, 0xFFFFFFFFFFFFFFFFull}) {
       int16_t stepped = start;
       for (uint64_t i = 0; i < draws % 65536; ++i) dither_random(stepped);
       EXPECT_EQ(dither_advance(start, draws), stepped) << start << " + " << draws;

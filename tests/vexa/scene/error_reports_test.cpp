@@ -29,8 +29,8 @@ std::string expected_report(const report_case& c) {
 // The same report in one line on standard error.
 std::string expected_error_line(const report_case& c) {
   const std::string text = c.text;
-  return "vexa: fatal error code " + std::to_string(c.code) + ": " + text.substr(0, text.size() - 1) +
-         " (input line " + std::to_string(c.line) + ")\n";
+  return "vexa: fatal error code " + std::to_string(c.code) + ": " +
+         text.substr(0, text.size() - 1) + " (input line " + std::to_string(c.line) + ")\n";
 }
 
 std::vector<report_case> report_cases() {
@@ -52,8 +52,7 @@ std::vector<report_case> report_cases() {
       {"\n\nSPHERE ( POS ( 0 0 0 ) RADIUS -1\n)", 4, 1502, "parameter should be >= 0\n"},
       {"SPHERE ( POS ( 0 0 ) RADIUS 1 )", 1, 1505, "illegal vector structure\n"},
       {"SPHERE\nPOS", 2, 1504, "left paren expected\n"},
-      {"SPHERE ( POS ( 0 0 0 ) RADIUS 1 AMB ( 1 1 1.5 ) )", 1, 1501,
-       "illegal color_info value\n"},
+      {"SPHERE ( POS ( 0 0 0 ) RADIUS 1 AMB ( 1 1 1.5 ) )", 1, 1501, "illegal color_info value\n"},
       {"SPHERE ( POS ( 0 0 0 ) RADIUS 1 DIFF ( 1 1 1 1 ) )", 1, 1506, "illegal color triple\n"},
       {"SPHERE ( POS ( 0 0 0 ) RADIUS 1 PATTERN NOPE )", 1, 1101, "pattern not found\n"},
       {"TRIANGLE ( POS ( 0 0 0 ) V1 ( 1 0 0 ) )", 1, 220, "too few parameters\n"},

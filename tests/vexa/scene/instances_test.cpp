@@ -150,10 +150,9 @@ TEST(Instances, SectionsAndCopies) {
   expect_vector(world.tree->next->loc, 2, 0, 0);
   expect_vector(world.instances->loc, 2, 0, 0);
   // A now lives only in the replaced section.
-  EXPECT_EQ(failure_of(
-                "BEGIN_INSTANCES SPHERE ( NAME A POS ( 1 0 0 ) RADIUS 1 ) END_INSTANCES\n"
-                "BEGIN_INSTANCES SPHERE ( NAME B POS ( 1 0 0 ) RADIUS 1 ) END_INSTANCES\n"
-                "INSTANCE_OF ( NAME A POS ( 0 0 0 ) )\n")
+  EXPECT_EQ(failure_of("BEGIN_INSTANCES SPHERE ( NAME A POS ( 1 0 0 ) RADIUS 1 ) END_INSTANCES\n"
+                       "BEGIN_INSTANCES SPHERE ( NAME B POS ( 1 0 0 ) RADIUS 1 ) END_INSTANCES\n"
+                       "INSTANCE_OF ( NAME A POS ( 0 0 0 ) )\n")
                 .code,
             1205);
 }

@@ -53,7 +53,8 @@ std::vector<token_case> token_cases() {
       {"stray closing brace is a character", "}", {"}"}},
       {"nul ends the text of a word", std::string("AB\0CD EF", 8), {"AB", "EF"}},
       // The nul still takes one of the 63 places.
-      {"nul counts toward the length", std::string(62, 'Q') + std::string(1, '\0') + "XY",
+      {"nul counts toward the length",
+       std::string(62, 'Q') + std::string(1, '\0') + "XY",
        {std::string(62, 'Q'), "XY"}},
   };
 }
@@ -137,6 +138,7 @@ struct float_case {
 };
 
 TEST(ValueReaders, ReadFloat) {
+  // clang-format off
   const std::vector<float_case> cases = {
       {"1", 1.0f},           {"-2.5", -2.5f},      {"1E3", 1000.0f},  {"1e-2", 0.01f},
       {"0.1", 0.1f},         {"ABC", 0.0f},        {"-7.5XYZ", -7.5f}, {"0X10", 16.0f},
@@ -146,6 +148,7 @@ TEST(ValueReaders, ReadFloat) {
       // The double nearest the text, then the float nearest that double.
       {"0.30000001192092896", 0.3f},
   };
+  // clang-format on
   for (const float_case& c : cases) {
     lexer_input input(c.input);
     EXPECT_EQ(read_float(), c.expected) << c.input;
@@ -172,8 +175,8 @@ TEST(ValueReaders, ChecksOfRange) {
 }
 
 TEST(ValueReaders, ColorValue) {
-  const std::vector<std::pair<std::string, int>> cases = {
-      {"1.0", 63}, {"0.5", 31}, {"0.999", 62}, {"0", 0}, {"1", 63}, {"X", 0}};
+  const std::vector<std::pair<std::string, int>> cases = {{"1.0", 63}, {"0.5", 31}, {"0.999", 62},
+                                                          {"0", 0},    {"1", 63},   {"X", 0}};
   for (const auto& [text, expected] : cases) {
     lexer_input input(text);
     EXPECT_EQ(read_color_value(), expected) << text;

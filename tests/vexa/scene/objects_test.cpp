@@ -45,11 +45,9 @@ TEST(ObjectCommands, Sphere) {
 }
 
 TEST(ObjectCommands, FlatCornerObjects) {
-  for (const auto& [keyword, type] :
-       std::vector<std::pair<std::string, int>>{{"PARALLELOGRAM", PARALLELOGRAM},
-                                                {"TRIANGLE", TRIANGLE}}) {
-    const object_node& n =
-        only_object(keyword + " ( V2 ( 0 3 0 ) LOC ( 1 2 3 ) VECT1 ( 2 0 0 ) )");
+  for (const auto& [keyword, type] : std::vector<std::pair<std::string, int>>{
+           {"PARALLELOGRAM", PARALLELOGRAM}, {"TRIANGLE", TRIANGLE}}) {
+    const object_node& n = only_object(keyword + " ( V2 ( 0 3 0 ) LOC ( 1 2 3 ) VECT1 ( 2 0 0 ) )");
     EXPECT_EQ(n.type, type) << keyword;
     expect_vector(n.loc, 1, 2, 3);
     expect_vector(n.vect1, 2, 0, 0);
@@ -71,8 +69,8 @@ TEST(ObjectCommands, RingIsNormalised) {
   const object_node& w =
       only_object("RING ( POS ( 0 0 0 ) V1 ( 1 1 0 ) V2 ( 0 0 1 ) RAD_1 3 RAD_2 2 )");
   expect_vector(w.vect3, 3, 2, 0);
-  const float half_root = static_cast<float>(1.0 / static_cast<double>(static_cast<float>(
-                                                         std::sqrt(2.0))));
+  const float half_root =
+      static_cast<float>(1.0 / static_cast<double>(static_cast<float>(std::sqrt(2.0))));
   expect_vector(w.vect1, half_root, half_root, 0);
 }
 
@@ -156,14 +154,21 @@ TEST(Attributes, DitherSaturates) {
 
 TEST(Attributes, Errors) {
   const std::vector<attribute_case> cases = {
-      {"REFLECT 1", 0},          {"REFLECT 1.5", 1501},       {"FUZZ -0.1", 1501},
-      {"DITHER -1", 1502},       {"INDEX -1", 1502},          {"SREFLECT -0.5", 1502},
-      {"INDEX 0", 0},            {"AMB ( 1 1 1.01 )", 1501},  {"DIFF 1 1 1", 1504},
-      {"MIRROR ( 1 1 1 1 )", 1506}, {"DENSITY ( 1 1 1 1 )", 1505}, {"TRANS ( 0 0 ) X", 1506},
+      {"REFLECT 1", 0},
+      {"REFLECT 1.5", 1501},
+      {"FUZZ -0.1", 1501},
+      {"DITHER -1", 1502},
+      {"INDEX -1", 1502},
+      {"SREFLECT -0.5", 1502},
+      {"INDEX 0", 0},
+      {"AMB ( 1 1 1.01 )", 1501},
+      {"DIFF 1 1 1", 1504},
+      {"MIRROR ( 1 1 1 1 )", 1506},
+      {"DENSITY ( 1 1 1 1 )", 1505},
+      {"TRANS ( 0 0 ) X", 1506},
   };
   for (const attribute_case& c : cases) {
-    const std::string scene =
-        std::string("SPHERE ( POS ( 0 0 0 ) RADIUS 1 ") + c.attributes + " )";
+    const std::string scene = std::string("SPHERE ( POS ( 0 0 0 ) RADIUS 1 ") + c.attributes + " )";
     EXPECT_EQ(failure_of(scene).code, c.code) << c.attributes;
   }
 }

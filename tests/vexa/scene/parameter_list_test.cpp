@@ -26,7 +26,8 @@ list_result read_list(const std::string& text, bool with_attributes) {
   list_result r;
   lexer_input input(text);
   r.code = fatal_code([&] {
-    read_parameter_list({4242, with_attributes ? &r.cinfo : nullptr,
+    read_parameter_list({4242,
+                         with_attributes ? &r.cinfo : nullptr,
                          {
                              number_parameter("SIZE", r.size, &r.has_size),
                              vector_parameter({"AT", "WHERE"}, r.at),
@@ -37,7 +38,8 @@ list_result read_list(const std::string& text, bool with_attributes) {
 }
 
 TEST_F(ParameterListTest, WordsInAnyOrderTheLastValueWins) {
-  const list_result r = read_list("( FLAG SIZE 2 WHERE ( 1 2 3 ) size 5 FLAG AT ( 4 5 6 ) )", false);
+  const list_result r =
+      read_list("( FLAG SIZE 2 WHERE ( 1 2 3 ) size 5 FLAG AT ( 4 5 6 ) )", false);
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.size, 5.0f);
   EXPECT_TRUE(r.has_size);
@@ -69,9 +71,9 @@ TEST_F(ParameterListTest, Failures) {
     int code;
   };
   const failure_case cases[] = {
-      {"( SIZE 1 COLOUR )", 4242},  // a word the command does not accept
-      {"( SIZE 1 ", 4242},          // cut off: the empty last token
-      {"SIZE 1 )", 1504},           // no opening parenthesis
+      {"( SIZE 1 COLOUR )", 4242},   // a word the command does not accept
+      {"( SIZE 1 ", 4242},           // cut off: the empty last token
+      {"SIZE 1 )", 1504},            // no opening parenthesis
       {"( AT ( 1 2 3 4 ) )", 1505},  // a value is checked by its own reader
   };
   for (const failure_case& c : cases) {

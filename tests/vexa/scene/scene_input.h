@@ -16,8 +16,8 @@
 class lexer_input {
  public:
   explicit lexer_input(const std::string& text) : text_(text) {
-    file_ = text_.empty() ? std::fopen("/dev/null", "rb")
-                          : fmemopen(text_.data(), text_.size(), "rb");
+    file_ =
+        text_.empty() ? std::fopen("/dev/null", "rb") : fmemopen(text_.data(), text_.size(), "rb");
     world.line_number = 1;
     lexer_open(file_);
   }
@@ -49,7 +49,7 @@ inline std::vector<std::string> tokens_of(const std::string& text) {
 struct scene_failure {
   int message = 0;  // 0 when the scene was read without error
   int code = 0;
-  int line = 0;     // the input line the report gave
+  int line = 0;  // the input line the report gave
 };
 
 inline scene_failure failure_of(const std::string& scene) {

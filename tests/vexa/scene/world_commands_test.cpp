@@ -242,7 +242,8 @@ TEST(WorldCommands, NestingLimit) {
   EXPECT_EQ(f.line, 1002);
 
   // Instances sections count as levels too.
-  EXPECT_EQ(failure_of("BEGIN_INSTANCES\n" + nested(999, "BEGIN_BBOX") + "END_INSTANCES\n"
+  EXPECT_EQ(failure_of("BEGIN_INSTANCES\n" + nested(999, "BEGIN_BBOX") +
+                       "END_INSTANCES\n"
                        "SPHERE ( POS ( 0 0 0 ) RADIUS 1 )\n")
                 .code,
             0);

@@ -37,8 +37,8 @@ struct search_outcome {
 std::ostream& operator<<(std::ostream& out, const search_outcome& o) {
   return out << "hit " << o.hit << " nearest " << std::bit_cast<float>(o.nearest_bits) << " stop "
              << o.shadow_stop << " filter " << std::bit_cast<float>(o.filter_bits[0]) << " tests "
-             << o.intersect_tests << " object hits " << o.object_hits << " bbox hits " << o.bbox_hits
-             << " pattern checks " << o.pattern_checks;
+             << o.intersect_tests << " object hits " << o.object_hits << " bbox hits "
+             << o.bbox_hits << " pattern checks " << o.pattern_checks;
 }
 
 object_node make_line(const vector& origin, const vector& direction) {
@@ -54,7 +54,8 @@ search_outcome search(const object_node& ray, int16_t shadow, const search_index
   float nearest = -1.0f;
   vector filter{1.0f, 1.0f, 1.0f};
   search_outcome o{};
-  o.hit = find_nearest(context, world.tree, ray, nearest, shadow, 1, shadow != 0 ? &filter : nullptr);
+  o.hit =
+      find_nearest(context, world.tree, ray, nearest, shadow, 1, shadow != 0 ? &filter : nullptr);
   o.nearest_bits = std::bit_cast<uint32_t>(nearest);
   o.shadow_stop = context.shadow_stop;
   o.filter_bits[0] = std::bit_cast<uint32_t>(filter.x);
@@ -94,7 +95,8 @@ std::vector<vector> edge_points(const object_node& n, dice& d) {
       for (int i = 0; i < 4; ++i) {
         double u[3] = {d.uniform(-1, 1), d.uniform(-1, 1), d.uniform(-1, 1)};
         const double len = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]) + 1e-9;
-        points.push_back({static_cast<float>(n.loc.x + r * u[0] / len), static_cast<float>(n.loc.y + r * u[1] / len),
+        points.push_back({static_cast<float>(n.loc.x + r * u[0] / len),
+                          static_cast<float>(n.loc.y + r * u[1] / len),
                           static_cast<float>(n.loc.z + r * u[2] / len)});
       }
       break;
@@ -161,10 +163,10 @@ TEST_P(AcceleratedWalkTest, RaysAtEdgesFindAndCountAsThePlainWalk) {
       for (int j = 0; j < 6; ++j) {
         // From the eye, from inside the cloud, and (as a secondary ray would)
         // from a point near another object.
-        const vector from =
-            j % 3 == 0 ? eye
-                   : vector{static_cast<float>(offset + d.uniform(-10, 10)), static_cast<float>(offset + d.uniform(-6, 7)),
-                            static_cast<float>(offset + d.uniform(-7, 11))};
+        const vector from = j % 3 == 0 ? eye
+                                       : vector{static_cast<float>(offset + d.uniform(-10, 10)),
+                                                static_cast<float>(offset + d.uniform(-6, 7)),
+                                                static_cast<float>(offset + d.uniform(-7, 11))};
         const double jitter = j % 3 == 2 ? 0.0 : std::pow(10.0, -d.uniform(1.0, 7.0));
         const vector aim{static_cast<float>(target.x + d.uniform(-jitter, jitter)),
                          static_cast<float>(target.y + d.uniform(-jitter, jitter)),
@@ -172,13 +174,15 @@ TEST_P(AcceleratedWalkTest, RaysAtEdgesFindAndCountAsThePlainWalk) {
         vector dir = sub(aim, from);
         const float scale = static_cast<float>(d.uniform(0.2, 2.0));
         dir = {dir.x * scale, dir.y * scale, dir.z * scale};
-        if (j % 3 == 1) dir.x = static_cast<float>(d.uniform(-0.0012, 0.0012));  // near parallel to x
+        if (j % 3 == 1)
+          dir.x = static_cast<float>(d.uniform(-0.0012, 0.0012));  // near parallel to x
         const object_node ray = make_line(from, dir);
         for (int16_t shadow = 0; shadow <= 1; ++shadow) {
           const search_outcome plain = search(ray, shadow, nullptr);
           const search_outcome fast = search(ray, shadow, &index);
-          ASSERT_EQ(fast, plain) << "ray from (" << from.x << ", " << from.y << ", " << from.z << ") along (" << dir.x
-                                 << ", " << dir.y << ", " << dir.z << "), shadow " << shadow;
+          ASSERT_EQ(fast, plain) << "ray from (" << from.x << ", " << from.y << ", " << from.z
+                                 << ") along (" << dir.x << ", " << dir.y << ", " << dir.z
+                                 << "), shadow " << shadow;
           ++rays;
           hits += plain.hit != nullptr ? 1 : 0;
           stops += plain.shadow_stop;
@@ -201,10 +205,11 @@ scene_recipe walk_recipe(uint32_t seed, bool grouped, bool instances, double off
   return r;
 }
 
-INSTANTIATE_TEST_SUITE_P(GeneratedScenes, AcceleratedWalkTest,
-                         ::testing::Values(walk_recipe(21, false, false, 0.0), walk_recipe(22, true, false, 0.0),
-                                           walk_recipe(23, false, true, 0.0), walk_recipe(24, true, true, 0.0),
-                                           walk_recipe(25, false, false, 4.0e4), walk_recipe(26, true, true, 1.0e6)));
+INSTANTIATE_TEST_SUITE_P(
+    GeneratedScenes, AcceleratedWalkTest,
+    ::testing::Values(walk_recipe(21, false, false, 0.0), walk_recipe(22, true, false, 0.0),
+                      walk_recipe(23, false, true, 0.0), walk_recipe(24, true, true, 0.0),
+                      walk_recipe(25, false, false, 4.0e4), walk_recipe(26, true, true, 1.0e6)));
 
 using AcceleratedRuleTest = world_test<>;
 
@@ -213,7 +218,8 @@ using AcceleratedRuleTest = world_test<>;
 std::string long_list(const std::string& middle) {
   std::string scene = "FILE_NAME X.RAW OBSERVER ( POS ( 0 0 -5 ) LOOKAT ( 0 0 0 ) )\n";
   for (int i = 0; i < 14; ++i)
-    scene += "SPHERE ( POS ( " + std::to_string(3 + i) + " 4 " + std::to_string(i) + " ) RADIUS 0.5 )\n";
+    scene +=
+        "SPHERE ( POS ( " + std::to_string(3 + i) + " 4 " + std::to_string(i) + " ) RADIUS 0.5 )\n";
   scene += middle;
   scene += "SPHERE ( POS ( -4 -4 1 ) RADIUS 0.5 )\nSPHERE ( POS ( -5 4 2 ) RADIUS 0.5 )\n";
   return scene;
@@ -222,8 +228,9 @@ std::string long_list(const std::string& middle) {
 TEST_F(AcceleratedRuleTest, ShadowStopsAtTheFirstOpaqueMemberInWalkOrder) {
   // Walk order: two fillers, the far opaque sphere (position 2), then the
   // nearer transparent one, which the search never reaches.
-  load_scene(long_list("SPHERE ( POS ( 0 0 3 ) RADIUS 0.5 TRANS ( 0.5 0.5 0.5 ) )\n"
-                         "SPHERE ( POS ( 0 0 8 ) RADIUS 0.5 )\n"));
+  load_scene(
+      long_list("SPHERE ( POS ( 0 0 3 ) RADIUS 0.5 TRANS ( 0.5 0.5 0.5 ) )\n"
+                "SPHERE ( POS ( 0 0 8 ) RADIUS 0.5 )\n"));
   prepare_world();
   const search_index index = build_search_index(world.tree);
   ASSERT_TRUE(index.has_hierarchy);
@@ -239,9 +246,10 @@ TEST_F(AcceleratedRuleTest, ShadowStopsAtTheFirstOpaqueMemberInWalkOrder) {
 
 TEST_F(AcceleratedRuleTest, TransparentMembersFilterInWalkOrderAndEveryHitCounts) {
   // Hits beyond the lamp and behind a nearer hit count as object hits too.
-  load_scene(long_list("SPHERE ( POS ( 0 0 3 ) RADIUS 0.5 TRANS ( 0.5 0.5 0.5 ) )\n"
-                         "SPHERE ( POS ( 0 0 6 ) RADIUS 0.5 TRANS ( 0.9 0.2 0.6 ) )\n"
-                         "SPHERE ( POS ( 0 0 30 ) RADIUS 0.5 )\n"));
+  load_scene(
+      long_list("SPHERE ( POS ( 0 0 3 ) RADIUS 0.5 TRANS ( 0.5 0.5 0.5 ) )\n"
+                "SPHERE ( POS ( 0 0 6 ) RADIUS 0.5 TRANS ( 0.9 0.2 0.6 ) )\n"
+                "SPHERE ( POS ( 0 0 30 ) RADIUS 0.5 )\n"));
   prepare_world();
   const search_index index = build_search_index(world.tree);
   const object_node shadow_ray = make_line({0, 0, 0}, {0, 0, 10});
@@ -260,14 +268,17 @@ TEST_F(AcceleratedRuleTest, TransparentMembersFilterInWalkOrderAndEveryHitCounts
 }
 
 TEST_F(AcceleratedRuleTest, RemoveFlatsBehindTheOriginStillRunTheHoleLookup) {
-  std::string scene = "FILE_NAME X.RAW OBSERVER ( POS ( 0 0 -5 ) LOOKAT ( 0 0 0 ) )\n"
-                      "PATTERN ( NAME HOLES X_SIZE 1 Y_SIZE 1 CIRCLE ( RADIUS 0.3 ) )\n";
+  std::string scene =
+      "FILE_NAME X.RAW OBSERVER ( POS ( 0 0 -5 ) LOOKAT ( 0 0 0 ) )\n"
+      "PATTERN ( NAME HOLES X_SIZE 1 Y_SIZE 1 CIRCLE ( RADIUS 0.3 ) )\n";
   for (int i = 0; i < 16; ++i)
-    scene += "PARALLELOGRAM ( POS ( -1 -1 " + std::to_string(-2 * i - 1) + " ) V1 ( 2 0 0 ) V2 ( 0 2 0 ) REMOVE HOLES )\n";
+    scene += "PARALLELOGRAM ( POS ( -1 -1 " + std::to_string(-2 * i - 1) +
+             " ) V1 ( 2 0 0 ) V2 ( 0 2 0 ) REMOVE HOLES )\n";
   load_scene(scene);
   prepare_world();
   const search_index index = build_search_index(world.tree);
-  const object_node ray = make_line({0.2f, 0.1f, 0.0f}, {0.0f, 0.0f, 1.0f});  // every flat lies behind
+  const object_node ray =
+      make_line({0.2f, 0.1f, 0.0f}, {0.0f, 0.0f, 1.0f});  // every flat lies behind
   const search_outcome plain = search(ray, 0, nullptr);
   EXPECT_EQ(search(ray, 0, &index), plain);
   EXPECT_EQ(plain.hit, nullptr);
@@ -297,11 +308,13 @@ TEST_F(AcceleratedRuleTest, NearParallelRayMeetsAGroupAsItsBoxTestDecides) {
 }
 
 TEST_F(AcceleratedRuleTest, OneHugeMemberLeavesTheOthersAccelerated) {
-  std::string scene = "FILE_NAME X.RAW OBSERVER ( POS ( 0 0 -5 ) LOOKAT ( 0 0 0 ) )\n"
-                      "SPHERE ( POS ( 0 0 0 ) RADIUS 1e9 )\n"
-                      "PARALLELOGRAM ( POS ( -1e4 -1 -1e4 ) V1 ( 0 0 2e4 ) V2 ( 2e4 0 0 ) )\n";
+  std::string scene =
+      "FILE_NAME X.RAW OBSERVER ( POS ( 0 0 -5 ) LOOKAT ( 0 0 0 ) )\n"
+      "SPHERE ( POS ( 0 0 0 ) RADIUS 1e9 )\n"
+      "PARALLELOGRAM ( POS ( -1e4 -1 -1e4 ) V1 ( 0 0 2e4 ) V2 ( 2e4 0 0 ) )\n";
   for (int i = 0; i < 40; ++i)
-    scene += "SPHERE ( POS ( " + std::to_string(i % 8) + " " + std::to_string(i / 8) + " 5 ) RADIUS 0.3 )\n";
+    scene += "SPHERE ( POS ( " + std::to_string(i % 8) + " " + std::to_string(i / 8) +
+             " 5 ) RADIUS 0.3 )\n";
   load_scene(scene);
   prepare_world();
   const search_index index = build_search_index(world.tree);
@@ -324,8 +337,9 @@ TEST_F(AcceleratedRuleTest, RaysTheBoundsCannotSpeakForAreWalkedPlainly) {
   prepare_world();
   const search_index index = build_search_index(world.tree);
   const float nan = std::nanf("");
-  for (const object_node& ray : {make_line({nan, 0, -1}, {0, 0, 1}), make_line({0, 0, -1}, {nan, 0, 1}),
-                                 make_line({0, 0, -1}, {0, 0, 3.0e9f}), make_line({0, 0, -1}, {0, 0, 0})}) {
+  for (const object_node& ray :
+       {make_line({nan, 0, -1}, {0, 0, 1}), make_line({0, 0, -1}, {nan, 0, 1}),
+        make_line({0, 0, -1}, {0, 0, 3.0e9f}), make_line({0, 0, -1}, {0, 0, 0})}) {
     EXPECT_EQ(search(ray, 0, &index), search(ray, 0, nullptr));
   }
   EXPECT_FALSE(make_search_ray(make_line({nan, 0, -1}, {0, 0, 1})).usable);

@@ -46,8 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // XMULT 2 spreads the pattern to twice its size.
                       cell_case{5.0f, 2.0f, 2.0, 0.5f},
                       // Far from the origin the index does not wrap at 16 bits.
-                      cell_case{70000.5f, 1.0f, 1.0, 0.5f},
-                      cell_case{-70000.5f, 1.0f, 1.0, 0.5f}));
+                      cell_case{70000.5f, 1.0f, 1.0, 0.5f}, cell_case{-70000.5f, 1.0f, 1.0, 0.5f}));
 
 TEST_F(PatternTest, CellsFarBeyondTheIndexRangeDoNotFail) {
   pattern_record* p = pattern(1.0f, 1.0f);
@@ -118,14 +117,17 @@ TEST_F(PatternTest, ErrorsOfPatternsAndMultipliers) {
   pattern_record* p = pattern(1.0f, 1.0f);
   pattern_record* shape = rectangle(0.0f, 0.0f, 1.0f, 1.0f, plain_cinfo());
   add_shape(p, shape);
-  EXPECT_EQ(fatal_code([&] { match_pattern(context, *q, shape, at(0, 0), nullptr, 1.0, 1.0); }), 1001);
+  EXPECT_EQ(fatal_code([&] { match_pattern(context, *q, shape, at(0, 0), nullptr, 1.0, 1.0); }),
+            1001);
   EXPECT_EQ(fatal_code([&] { match_pattern(context, *q, p, at(0, 0), nullptr, 0.0, 1.0); }), 1002);
   EXPECT_EQ(fatal_code([&] { match_pattern(context, *q, p, at(0, 0), nullptr, 1.0, 0.0); }), 1002);
   // A multiplier that rounds to float zero is zero.
-  EXPECT_EQ(fatal_code([&] { match_pattern(context, *q, p, at(0, 0), nullptr, 1e-50, 1.0); }), 1002);
+  EXPECT_EQ(fatal_code([&] { match_pattern(context, *q, p, at(0, 0), nullptr, 1e-50, 1.0); }),
+            1002);
   // A pattern record standing among the shapes is no shape.
   shape->kind = PATTERN_KIND;
-  EXPECT_EQ(fatal_code([&] { match_pattern(context, *q, p, at(0.5f, 0.5f), nullptr, 1.0, 1.0); }), 9999);
+  EXPECT_EQ(fatal_code([&] { match_pattern(context, *q, p, at(0.5f, 0.5f), nullptr, 1.0, 1.0); }),
+            9999);
 }
 
 struct cover_case {
@@ -135,9 +137,9 @@ struct cover_case {
 
 TEST_F(PatternTest, RectangleCoversItsOpenInterior) {
   const pattern_record& r = *rectangle(0.0f, 0.0f, 1.0f, 1.0f, plain_cinfo());
-  for (const cover_case& c : {cover_case{0.5f, 0.5f, 1}, cover_case{0.0f, 0.5f, 0},
-                              cover_case{1.0f, 0.5f, 0}, cover_case{0.5f, 1.0f, 0},
-                              cover_case{0.5f, 0.0f, 0}, cover_case{1.5f, 0.5f, 0}}) {
+  for (const cover_case& c :
+       {cover_case{0.5f, 0.5f, 1}, cover_case{0.0f, 0.5f, 0}, cover_case{1.0f, 0.5f, 0},
+        cover_case{0.5f, 1.0f, 0}, cover_case{0.5f, 0.0f, 0}, cover_case{1.5f, 0.5f, 0}}) {
     EXPECT_EQ(rectangle_covers(c.x, c.y, r), c.covered) << c.x << "," << c.y;
   }
   const pattern_record& reversed = *rectangle(1.0f, 1.0f, 0.0f, 0.0f, plain_cinfo());
@@ -146,9 +148,9 @@ TEST_F(PatternTest, RectangleCoversItsOpenInterior) {
 
 TEST_F(PatternTest, CircleTouchesTheCellEdgesAndCoversItsRim) {
   const pattern_record& c1 = *circle(1.0f, plain_cinfo());
-  for (const cover_case& c : {cover_case{1.0f, 1.0f, 1}, cover_case{1.0f, 0.0f, 1},
-                              cover_case{0.0f, 1.0f, 1}, cover_case{2.0f, 1.0f, 1},
-                              cover_case{0.0f, 0.0f, 0}, cover_case{1.0f, 2.01f, 0}}) {
+  for (const cover_case& c :
+       {cover_case{1.0f, 1.0f, 1}, cover_case{1.0f, 0.0f, 1}, cover_case{0.0f, 1.0f, 1},
+        cover_case{2.0f, 1.0f, 1}, cover_case{0.0f, 0.0f, 0}, cover_case{1.0f, 2.01f, 0}}) {
     EXPECT_EQ(circle_covers(c.x, c.y, c1), c.covered) << c.x << "," << c.y;
   }
 }
@@ -173,16 +175,16 @@ TEST_F(PatternTest, EdgeCrossingCases) {
   };
   // Seen from the point (0, 0) with its ray towards +x.
   const edge_case cases[] = {
-      {1, -1, 1, 1, 1},     // crosses ahead
-      {-1, -1, -1, 1, 0},   // wholly left
-      {1, 1, 2, 2, 0},      // wholly above
-      {1, -1, 2, -2, 0},    // wholly below
-      {1, -1, -3, 1, 0},    // crosses the line behind the point
-      {3, -1, -1, 1, 1},    // crosses the line ahead of the point
-      {1, 0, 1, 1, 1},      // ends on the ray's line ahead
-      {0, 0, -1, 0, 1},     // on the line, one end at the point, other left
-      {0, 0, 1, 0, 0},      // on the line, reaching to the right
-      {-2, 0, -1, 0, 0},    // on the line, wholly left
+      {1, -1, 1, 1, 1},    // crosses ahead
+      {-1, -1, -1, 1, 0},  // wholly left
+      {1, 1, 2, 2, 0},     // wholly above
+      {1, -1, 2, -2, 0},   // wholly below
+      {1, -1, -3, 1, 0},   // crosses the line behind the point
+      {3, -1, -1, 1, 1},   // crosses the line ahead of the point
+      {1, 0, 1, 1, 1},     // ends on the ray's line ahead
+      {0, 0, -1, 0, 1},    // on the line, one end at the point, other left
+      {0, 0, 1, 0, 0},     // on the line, reaching to the right
+      {-2, 0, -1, 0, 0},   // on the line, wholly left
   };
   for (const edge_case& c : cases) {
     EXPECT_EQ(edge_crossing(0.0, 0.0, c.ax, c.ay, c.bx, c.by), c.crosses)

@@ -37,8 +37,8 @@ inline object_node* prepared(object_node* node) {
 
 inline object_node* sphere(const vector& centre, float radius, const color_info& cinfo) {
   const vector radius_vector{radius, 0.0f, 0.0f};
-  return prepared(create_object(SPHERE, centre, radius_vector, ZERO, ZERO, &cinfo, nullptr,
-                                nullptr, nullptr, ZERO, ZERO, 0.0, 1.0, 1.0));
+  return prepared(create_object(SPHERE, centre, radius_vector, ZERO, ZERO, &cinfo, nullptr, nullptr,
+                                nullptr, ZERO, ZERO, 0.0, 1.0, 1.0));
 }
 
 inline object_node* parallelogram(const vector& corner, const vector& v1, const vector& v2,
@@ -59,8 +59,8 @@ inline object_node* quadric_at_origin(const color_info& cinfo) {
   const vector coefficients{1.0f, 1.0f, 1.0f};
   const vector upper{10.0f, 10.0f, 10.0f};
   const vector lower{-10.0f, -10.0f, -10.0f};
-  return prepared(create_object(QUADRATIC, ZERO, dir, coefficients, ZERO, &cinfo, nullptr,
-                                nullptr, nullptr, upper, lower, 1.0, 1.0, 1.0));
+  return prepared(create_object(QUADRATIC, ZERO, dir, coefficients, ZERO, &cinfo, nullptr, nullptr,
+                                nullptr, upper, lower, 1.0, 1.0, 1.0));
 }
 
 inline object_node* bbox(const vector& lower, const vector& upper, object_node* child) {
@@ -75,8 +75,8 @@ inline object_node* lamp(const vector& position, float dist, int16_t r, int16_t 
   c.amb = {r, g, b};
   c.diff = {63, 63, 63};
   const vector radius_dist{1.0f, dist, 0.0f};
-  return create_object(LAMP, position, radius_dist, ZERO, ZERO, &c, nullptr, nullptr, nullptr,
-                       ZERO, ZERO, 0.0, 0.0, 0.0);
+  return create_object(LAMP, position, radius_dist, ZERO, ZERO, &c, nullptr, nullptr, nullptr, ZERO,
+                       ZERO, 0.0, 0.0, 0.0);
 }
 
 // Links nodes into a list in the order given.

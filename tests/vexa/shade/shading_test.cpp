@@ -190,8 +190,9 @@ TEST_F(ShadingTest, ZeroIndexOnATransmittingSurfaceIsAnError) {
   glass.trans = {0, 6, 0};
   glass.index = 0.0f;
   color_triple out{};
-  EXPECT_EQ(fatal_code([&] { add_transmitted(context, out, glass, kFacing, kOrigin, kIncoming, 1.0); }),
-            603);
+  EXPECT_EQ(
+      fatal_code([&] { add_transmitted(context, out, glass, kFacing, kOrigin, kIncoming, 1.0); }),
+      603);
 }
 
 TEST_F(ShadingTest, TransmittedRayRefractsByTheIndexRatio) {
@@ -404,8 +405,8 @@ using SkyTest = world_test<::testing::TestWithParam<sky_case>>;
 
 TEST_P(SkyTest, ZenithAndHorizonMixBySquaredShareOfY) {
   color_info sky_info = plain_cinfo();
-  world.sky = create_object(SKY, ZERO, ZERO, ZERO, ZERO, &sky_info, nullptr, nullptr, nullptr,
-                            ZERO, ZERO, 0.0, 0.0, 0.0);
+  world.sky = create_object(SKY, ZERO, ZERO, ZERO, ZERO, &sky_info, nullptr, nullptr, nullptr, ZERO,
+                            ZERO, 0.0, 0.0, 0.0);
   world.zenith_color = {0, 0, 63};
   world.horizon_color = {0, 0, 0};
   color_triple out{0, 0, 0};
@@ -424,8 +425,8 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, SkyTest,
 TEST_F(ShadingTest, SkyAddsItsOwnDither) {
   color_info sky_info = plain_cinfo();
   sky_info.dither = 63;
-  world.sky = create_object(SKY, ZERO, ZERO, ZERO, ZERO, &sky_info, nullptr, nullptr, nullptr,
-                            ZERO, ZERO, 0.0, 0.0, 0.0);
+  world.sky = create_object(SKY, ZERO, ZERO, ZERO, ZERO, &sky_info, nullptr, nullptr, nullptr, ZERO,
+                            ZERO, 0.0, 0.0, 0.0);
   world.horizon_color = {20, 20, 20};
   color_triple out{0, 0, 0};
   add_sky(context, ray(kOrigin, {1.0f, 0.0f, 0.0f}), out);
@@ -446,7 +447,8 @@ TEST_F(ShadingTest, StepsRejectNonLineRays) {
   both.trans = {63, 63, 63};
   both.mirror = {63, 63, 63};
   color_triple out{};
-  EXPECT_EQ(fatal_code([&] { add_transmitted(context, out, both, kFacing, kOrigin, *s, 1.0); }), 602);
+  EXPECT_EQ(fatal_code([&] { add_transmitted(context, out, both, kFacing, kOrigin, *s, 1.0); }),
+            602);
   EXPECT_EQ(fatal_code([&] { add_reflected(context, out, both, kFacing, kOrigin, *s, 1.0); }), 604);
   EXPECT_EQ(fatal_code([&] { add_sky(context, *s, out); }), 605);
 }

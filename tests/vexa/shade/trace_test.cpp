@@ -98,8 +98,8 @@ TEST_F(TraceTest, MissWithoutSkyIsBlack) {
 
 TEST_F(TraceTest, MissTakesTheSkyColour) {
   color_info sky_info = plain_cinfo();
-  world.sky = create_object(SKY, ZERO, ZERO, ZERO, ZERO, &sky_info, nullptr, nullptr, nullptr,
-                            ZERO, ZERO, 0.0, 0.0, 0.0);
+  world.sky = create_object(SKY, ZERO, ZERO, ZERO, ZERO, &sky_info, nullptr, nullptr, nullptr, ZERO,
+                            ZERO, 0.0, 0.0, 0.0);
   world.horizon_color = {0, 40, 0};
   color_triple out{};
   EXPECT_EQ(trace_ray(context, kForward, out, 1.0), 0);
@@ -134,10 +134,9 @@ TEST_F(TraceTest, EqualDistanceFirstInTheWalkWins) {
 }
 
 TEST_F(TraceTest, MissedBoxTestsNoChildren) {
-  object_node* children =
-      list_of({sphere({0.0f, 5.0f, 5.0f}, 1.0f, flat_color(1, 1, 1)),
-               sphere({1.0f, 5.0f, 5.0f}, 1.0f, flat_color(1, 1, 1)),
-               sphere({2.0f, 5.0f, 5.0f}, 1.0f, flat_color(1, 1, 1))});
+  object_node* children = list_of({sphere({0.0f, 5.0f, 5.0f}, 1.0f, flat_color(1, 1, 1)),
+                                   sphere({1.0f, 5.0f, 5.0f}, 1.0f, flat_color(1, 1, 1)),
+                                   sphere({2.0f, 5.0f, 5.0f}, 1.0f, flat_color(1, 1, 1))});
   world.tree = bbox({-1.0f, 4.0f, 4.0f}, {3.0f, 6.0f, 6.0f}, children);
   color_triple out{};
   EXPECT_EQ(trace_ray(context, kForward, out, 1.0), 0);
@@ -302,7 +301,8 @@ TEST_F(TraceTest, NonLineRaysAreRejected) {
   world.tree = s;
   float nearest = 0.0f;
   color_triple out{};
-  EXPECT_EQ(fatal_code([&] { find_nearest(context, world.tree, *s, nearest, 0, 1, nullptr); }), 607);
+  EXPECT_EQ(fatal_code([&] { find_nearest(context, world.tree, *s, nearest, 0, 1, nullptr); }),
+            607);
   EXPECT_EQ(fatal_code([&] { trace_ray(context, *s, out, 1.0); }), 608);
 }
 

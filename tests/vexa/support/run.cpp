@@ -13,7 +13,6 @@
 #include <fstream>
 #include <sstream>
 
-
 std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream data;
@@ -26,8 +25,10 @@ namespace {
 std::string quoted(const std::string& text) {
   std::string out = "'";
   for (const char c : text) {
-    if (c == '\'') out += "'\\''";
-    else out += c;
+    if (c == '\'')
+      out += "'\\''";
+    else
+      out += c;
   }
   return out + "'";
 }
@@ -57,7 +58,6 @@ run_result run_vexa_with(const std::vector<std::string>& arguments, const std::s
   result.err = read_file(result.dir + "/stderr.txt");
   return result;
 }
-
 
 std::string make_temp_dir() {
   char pattern[] = "/tmp/vexa_test_XXXXXX";
@@ -109,8 +109,9 @@ int start_vexa(run_request& request) {
   // The child: only calls that are safe after fork.
   if (chdir(request.dir.c_str()) != 0) _exit(127);
   const int in = open(scene_path.c_str(), O_RDONLY);
-  const int out = request.stdout_unread ? unread[1]
-                                        : open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const int out = request.stdout_unread
+                      ? unread[1]
+                      : open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (in < 0 || out < 0 || err < 0) _exit(127);
   dup2(in, 0);

@@ -70,21 +70,25 @@ class scene_writer {
         break;
       case generated_view::telephoto:
         line("FOC_LENGTH 900");
-        line("OBSERVER ( POS " + vec(at({-3.0, 2.0, -60.0})) + " LOOKAT " + vec(at({2.0, 1.0, 3.0})) + " )");
+        line("OBSERVER ( POS " + vec(at({-3.0, 2.0, -60.0})) + " LOOKAT " +
+             vec(at({2.0, 1.0, 3.0})) + " )");
         break;
       case generated_view::grazing:
         // The eye lies in the floor's plane y = -6, so primary rays run along it.
         line("FOC_LENGTH 40");
-        line("OBSERVER ( POS " + vec(at({0.0, -6.0, -25.0})) + " LOOKAT " + vec(at({0.0, -6.0, 0.0})) + " )");
+        line("OBSERVER ( POS " + vec(at({0.0, -6.0, -25.0})) + " LOOKAT " +
+             vec(at({0.0, -6.0, 0.0})) + " )");
         break;
     }
     line("SKY ( ZENITH ( 0.1 0.2 0.6 ) HORIZON ( 0.7 0.8 0.9 ) )");
     line("LAMP ( POS " + vec(at({-12.0, 18.0, -15.0})) + " RADIUS 1 DIST 30 )");
     line("LAMP ( POS " + vec(at({10.0, 5.0, 12.0})) + " RADIUS 1 DIST 20 AMB ( 0.5 0.4 0.3 ) )");
     line("PATTERN ( NAME HOLES X_SIZE 1 Y_SIZE 1 CIRCLE ( RADIUS 0.3 ) )");
-    line("PATTERN ( NAME CHECK X_SIZE 2 Y_SIZE 2 RECTANGLE ( START_X 0 START_Y 0 END_X 1 END_Y 1 "
-         "DIFF ( 1 0.2 0.2 ) ) POLYGON ( POINT ( 1 1 ) POINT ( 2 1 ) POINT ( 1.5 2 ) ) )");
-    line("PARALLELOGRAM ( POS " + vec(at({-40.0, -6.0, -40.0})) + " V1 ( 0 0 80 ) V2 ( 80 0 0 ) DIFF ( 0.5 0.5 0.5 ) )");
+    line(
+        "PATTERN ( NAME CHECK X_SIZE 2 Y_SIZE 2 RECTANGLE ( START_X 0 START_Y 0 END_X 1 END_Y 1 "
+        "DIFF ( 1 0.2 0.2 ) ) POLYGON ( POINT ( 1 1 ) POINT ( 2 1 ) POINT ( 1.5 2 ) ) )");
+    line("PARALLELOGRAM ( POS " + vec(at({-40.0, -6.0, -40.0})) +
+         " V1 ( 0 0 80 ) V2 ( 80 0 0 ) DIFF ( 0.5 0.5 0.5 ) )");
   }
 
   std::string attributes() {
@@ -128,15 +132,17 @@ class scene_writer {
       case 3: {
         edges(a, b);
         const double outer = d_.uniform(0.2, 1.5);
-        return "RING (" + pos + " V1 " + vec(a) + " V2 " + vec(b) + " RAD_1 " + num(outer * d_.uniform(0, 0.8)) +
-               " RAD_2 " + num(outer) + attributes() + (d_.chance(0.3) ? " REMOVE HOLES" : "") + " )";
+        return "RING (" + pos + " V1 " + vec(a) + " V2 " + vec(b) + " RAD_1 " +
+               num(outer * d_.uniform(0, 0.8)) + " RAD_2 " + num(outer) + attributes() +
+               (d_.chance(0.3) ? " REMOVE HOLES" : "") + " )";
       }
       case 4: {
         const double lim = d_.uniform(0.3, 1.5);
-        std::string q = "QUADRATIC (" + pos + " A " + num(d_.uniform(-1, 2)) + " B " + num(d_.uniform(-1, 2)) +
-                        " C " + num(d_.uniform(-1, 2)) + " D " + num(d_.uniform(0.05, 1));
-        q += " XMIN " + num(-lim) + " XMAX " + num(lim) + " YMIN " + num(-lim) + " YMAX " + num(lim * 0.7) +
-             " ZMIN " + num(-lim * 0.8) + " ZMAX " + num(lim);
+        std::string q = "QUADRATIC (" + pos + " A " + num(d_.uniform(-1, 2)) + " B " +
+                        num(d_.uniform(-1, 2)) + " C " + num(d_.uniform(-1, 2)) + " D " +
+                        num(d_.uniform(0.05, 1));
+        q += " XMIN " + num(-lim) + " XMAX " + num(lim) + " YMIN " + num(-lim) + " YMAX " +
+             num(lim * 0.7) + " ZMIN " + num(-lim * 0.8) + " ZMAX " + num(lim);
         if (d_.chance(0.5)) q += " DIR " + vec(random_vector(d_, 1.0));
         return q + attributes() + " )";
       }
@@ -166,7 +172,8 @@ class scene_writer {
       const v3 p{d_.uniform(-9, 9), d_.uniform(-5.5, 6), d_.uniform(-6, 10)};
       if (r_.instances && d_.chance(0.1)) {
         const double s = d_.uniform(0.4, 1.5);
-        line("INSTANCE_OF ( NAME CLUSTER POS " + vec(at(p)) + " SCALE " + vec({s, s * 1.1, s}) + " )");
+        line("INSTANCE_OF ( NAME CLUSTER POS " + vec(at(p)) + " SCALE " + vec({s, s * 1.1, s}) +
+             " )");
       } else {
         line(object(p));
       }

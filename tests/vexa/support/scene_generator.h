@@ -16,9 +16,9 @@ enum class generated_view {
 struct scene_recipe {
   uint32_t seed = 1;
   int objects = 60;
-  bool grouped = false;       // nest runs of objects in BEGIN_BBOX groups
-  bool instances = false;     // copies of a defined group
-  double offset = 0.0;        // added to every coordinate
+  bool grouped = false;    // nest runs of objects in BEGIN_BBOX groups
+  bool instances = false;  // copies of a defined group
+  double offset = 0.0;     // added to every coordinate
   generated_view view = generated_view::wide;
   int width = 40;
   int height = 30;

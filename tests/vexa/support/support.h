@@ -7,12 +7,12 @@
 #include <vector>
 
 struct run_result {
-  std::string out;     // standard output
-  std::string err;     // standard error
-  int status = -1;     // exit status
-  std::string dir;     // working directory of the run (holds the raw file)
-  int signal = 0;      // the signal that ended the run, if one did
-  long max_rss_kb = 0; // peak resident memory of the run
+  std::string out;      // standard output
+  std::string err;      // standard error
+  int status = -1;      // exit status
+  std::string dir;      // working directory of the run (holds the raw file)
+  int signal = 0;       // the signal that ended the run, if one did
+  long max_rss_kb = 0;  // peak resident memory of the run
 };
 
 // A run of the program with more control than run_vexa.
@@ -21,13 +21,13 @@ struct run_request {
   explicit run_request(std::string scene_text, std::vector<std::string> words = {})
       : scene(std::move(scene_text)), arguments(std::move(words)) {}
 
-  std::string scene;                    // standard input
-  std::vector<std::string> arguments;   // after the program's name
-  std::string dir;                      // working directory; fresh when empty
-  std::string stdout_path;              // dir/stdout.txt when empty
-  long address_space_limit = 0;         // RLIMIT_AS in bytes, when not 0
-  long file_size_limit = 0;             // RLIMIT_FSIZE in bytes, when not 0
-  bool stdout_unread = false;           // standard output a pipe nobody reads
+  std::string scene;                   // standard input
+  std::vector<std::string> arguments;  // after the program's name
+  std::string dir;                     // working directory; fresh when empty
+  std::string stdout_path;             // dir/stdout.txt when empty
+  long address_space_limit = 0;        // RLIMIT_AS in bytes, when not 0
+  long file_size_limit = 0;            // RLIMIT_FSIZE in bytes, when not 0
+  bool stdout_unread = false;          // standard output a pipe nobody reads
 };
 
 // A fresh temporary directory.
