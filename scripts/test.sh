@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the build needs (when missing), then builds and runs every
+# Installs what the build needs (when missing), checks that the sources are
+# laid out as clang-format lays them out, then builds and runs every
 # test: an optimised build (followed by clang-tidy over its sources), a build
 # under AddressSanitizer and UndefinedBehaviorSanitizer, the threaded
 # renderer under ThreadSanitizer, then a minute of fuzzing of the scene
@@ -15,6 +16,9 @@ ensure_commands "${WEB_COMMANDS[@]}"
 
 jobs=$(nproc)
 export WEB_JOBS=$jobs
+
+echo "== layout"
+scripts/check-format.sh
 
 echo "== optimised build"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
