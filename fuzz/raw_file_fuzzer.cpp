@@ -62,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   graphics_kernel kernel(bios, console());
   vga256_driver driver(bios);
   no_keys keys;
-  viewer_platform platform{kernel, driver, keys, console(), nullptr};
+  // Notes for a person (a file cut short, advice) would only flood the log.
+  viewer_platform platform{kernel, driver, keys, console(), nullptr, console()};
   command_line arguments;
   arguments.program = "rawview";
   arguments.files.push_back(picture.name);

@@ -1,7 +1,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "viewer/command_line.h"
@@ -34,10 +37,24 @@ std::string fallback_png_name(const std::string& raw_name) {
   if (name == raw_name) name += ".png";
   return name;
 }
+
+// Messages that never reached standard output fail the run, with the reason
+// on standard error.
+int check_standard_output(viewer_platform& platform, int status) {
+  flush_console(platform);
+  if (platform.console_error == 0 && std::ferror(platform.console) == 0) return status;
+  const int reason = platform.console_error != 0 ? platform.console_error : EIO;
+  std::fprintf(platform.errors, "rawview: cannot write standard output: %s\n",
+               std::strerror(reason));
+  return status == 0 ? 1 : status;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
   keep_standard_streams_open();
+  // A reader of standard output that went away is reported at the end
+  // instead of killing the run.
+  std::signal(SIGPIPE, SIG_IGN);
   const command_line arguments = parse_command_line(argc, argv);
   vga_hardware hardware;
   video_bios bios(hardware);
@@ -61,6 +78,5 @@ int main(int argc, char** argv) {
     std::printf("Couldn't write file %s\n", arguments.png_path->c_str());
     if (status == 0) status = 1;
   }
-  std::fflush(stdout);
-  return status;
+  return check_standard_output(platform, status);
 }

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -49,10 +50,13 @@ bool read_bytes(std::FILE* file, std::uint8_t* into, std::size_t size) {
   return got == size;
 }
 
-std::int16_t read_word(std::FILE* file) {
+// A 16-bit little-endian word, 0 where the file cannot give its bytes.
+// False when it could not give both.
+bool read_word(std::FILE* file, std::int16_t& word) {
   std::uint8_t bytes[2];
-  read_bytes(file, bytes, 2);
-  return static_cast<std::int16_t>(bytes[0] | bytes[1] << 8);
+  const bool whole = read_bytes(file, bytes, 2);
+  word = static_cast<std::int16_t>(bytes[0] | bytes[1] << 8);
+  return whole;
 }
 
 // One scanline record: width bytes of red, then green, then blue.
@@ -101,8 +105,12 @@ class viewer_run {
   void report();
   void print(const std::string& text);
   void note(const std::string& text);
+  // The screen cannot tell a file cut short from a picture that ends there.
+  void note_cut_short(const char* where) {
+    note("rawview: " + arguments_.files.front() + " ends inside " + where + "\n");
+  }
   void wait_for_key() {
-    std::fflush(p_.console);
+    flush_console(p_);
     p_.keys.wait_for_key();
   }
   bool quantizing(const std::optional<display_mode>& mode) const {
@@ -126,7 +134,7 @@ void viewer_run::print(const std::string& text) {
 }
 
 void viewer_run::note(const std::string& text) {
-  std::fflush(p_.console);
+  flush_console(p_);
   std::fputs(text.c_str(), p_.errors);
   std::fflush(p_.errors);
 }
@@ -202,7 +210,8 @@ int viewer_run::display_loop(const std::optional<display_mode>& mode) {
   const long visible_rows = mode ? mode->height : -1;
   const bool quantize = quantizing(mode);
   long row = 0;
-  for (record_state state = record_state::whole; state == record_state::whole; ++row) {
+  record_state state = record_state::whole;
+  for (; state == record_state::whole; ++row) {
     state = read_record(file_, height_, record);
     if (state == record_state::none) break;
     if (state == record_state::faulty) {
@@ -218,6 +227,7 @@ int viewer_run::display_loop(const std::optional<display_mode>& mode) {
     }
     if (p_.presenter != nullptr) p_.presenter->tick();
   }
+  if (state == record_state::cut) note_cut_short("a record");
   if (quantize && !plot_quantized(static_cast<int>(std::min(row, visible_rows)))) {
     p_.kernel.restorecrtmode();
     note("rawview: the picture's colours could not be quantized\n");
@@ -239,8 +249,9 @@ void viewer_run::report() {
 
 int viewer_run::run() {
   register_display_driver();
-  width_ = read_word(file_);
-  height_ = read_word(file_);
+  const bool whole_width = read_word(file_, width_);
+  const bool whole_header = read_word(file_, height_) && whole_width;
+  if (!whole_header) note_cut_short("its header");
   if (width_ < 0 || height_ < 0) {
     print("Faulty data file.\n");
     return 1;
@@ -271,7 +282,7 @@ bool is_directory(std::FILE* file) {
 int usage(const command_line& arguments, viewer_platform& platform) {
   std::fputs("RAWVIEW - ray-trace post-processor for 256-colour VGA\n", platform.console);
   std::fprintf(platform.console, "Usage: %s filename.RAW\n", arguments.program.c_str());
-  std::fflush(platform.console);
+  flush_console(platform);
   for (const std::string& complaint : arguments.complaints) {
     std::fprintf(platform.errors, "%s\n", complaint.c_str());
   }
@@ -280,6 +291,12 @@ int usage(const command_line& arguments, viewer_platform& platform) {
 }
 
 }  // namespace
+
+void flush_console(viewer_platform& platform) {
+  if (std::fflush(platform.console) != 0 && platform.console_error == 0) {
+    platform.console_error = errno != 0 ? errno : EIO;
+  }
+}
 
 int run_rawview(const command_line& arguments, viewer_platform& platform) {
   switch (arguments.action) {

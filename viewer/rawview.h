@@ -21,7 +21,13 @@ struct viewer_platform {
   // Notes beyond the console messages: advice, and the messages that are
   // otherwise only drawn on the graphics screen.
   std::FILE* errors = stderr;
+  // Why the console first failed to take its text (an errno), 0 while it
+  // has taken it all.
+  int console_error = 0;
 };
+
+// Flushes the console, keeping the reason of its first failure.
+void flush_console(viewer_platform& platform);
 
 // The viewer's run from the command line to its report; returns the exit
 // status (0 after a complete display or an answered --help or --version, 1

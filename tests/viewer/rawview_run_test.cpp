@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
 
 #include "tests/viewer/viewer_test_support.h"
 #include "viewer/font8x8.h"
@@ -32,6 +37,9 @@ struct run_case {
   int status;
   std::string err{};
 };
+
+const std::string cut_header = "rawview: picture.raw ends inside its header\n";
+const std::string cut_record = "rawview: picture.raw ends inside a record\n";
 
 raw_picture flat_picture(std::int16_t width, std::int16_t height, int records, const colour& c) {
   raw_picture picture(width, height);
@@ -67,8 +75,17 @@ TEST(RawviewRun, MessagesAndExitStatus) {
        1},
       {"negative width", negative_width.bytes, "Faulty data file.\n", 1},
       {"negative height", negative_height.bytes, "Faulty data file.\n", 1},
-      {"one byte header", {0x40}, header_lines(64, 0) + report_lines(1), 0, advice_note(1)},
-      {"empty file", {}, header_lines(0, 0) + report_lines(1), 0, advice_note(1)},
+      {"one byte header",
+       {0x40},
+       header_lines(64, 0) + report_lines(1),
+       0,
+       cut_header + advice_note(1)},
+      {"three byte header",
+       {0x40, 0x01, 0x02},
+       header_lines(320, 2) + report_lines(1),
+       0,
+       cut_header + advice_note(1)},
+      {"empty file", {}, header_lines(0, 0) + report_lines(1), 0, cut_header + advice_note(1)},
       {"width of no mode", odd_width.bytes, header_lines(100, 4) + "graphics not initialized\n",
        255},
       {"width of no mode, black", odd_width_dark.bytes,
@@ -184,6 +201,7 @@ TEST(RawviewScreen, RecordCutShortIsDrawnWithZerosAndIsTheLast) {
   const viewer_result result = run_viewer(picture.bytes);
   ASSERT_EQ(result.status, 0);
   EXPECT_EQ(result.out, header_lines(320, 10) + report_lines(4));
+  EXPECT_EQ(result.err, cut_record + advice_note(4));
   const rgb_image screen = screen_of(result);
   expect_rows(screen, 0, 1, shown(10, 20, 30));
   for (int x = 0; x < 320; ++x) {
@@ -197,6 +215,7 @@ TEST(RawviewScreen, RecordCutShortIsDrawnWithZerosAndIsTheLast) {
   const viewer_result lone_result = run_viewer(lone.bytes);
   EXPECT_EQ(lone_result.status, 0);
   EXPECT_EQ(lone_result.out, header_lines(320, 10) + report_lines(2));
+  EXPECT_EQ(lone_result.err, cut_record + advice_note(2));
   expect_rows(screen_of(lone_result), 1, 2, black);
 }
 
@@ -276,6 +295,56 @@ TEST(RawviewRun, ClosedInputDoesNotWaitNorEatThePicture) {
   EXPECT_EQ(std::system(command.c_str()), 0);
   const std::string out = read_text(folder + "/closed.txt");
   EXPECT_EQ(out, header_lines(320, 10) + report_lines(2));
+}
+
+}  // namespace
+
+namespace {
+
+// Runs rawview on picture.raw in dir with standard output on the descriptor
+// given; standard error goes to dir/err.txt. Returns the exit status.
+int run_with_output(const std::string& dir, int output) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const int input = open("/dev/null", O_RDONLY);
+    const int errors = open((dir + "/err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (input < 0 || errors < 0 || chdir(dir.c_str()) != 0) _exit(126);
+    dup2(input, 0);
+    dup2(output, 1);
+    dup2(errors, 2);
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    execl(RAWVIEW_BINARY, RAWVIEW_BINARY, "--png", "screen.png", "picture.raw",
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(RawviewRun, StandardOutputThatCannotBeWrittenFailsTheRun) {
+  raw_picture picture = flat_picture(320, 2, 2, {10, 20, 30});
+  const std::string dir = run_viewer(picture.bytes).dir;
+
+  const int full = open("/dev/full", O_WRONLY);
+  ASSERT_GE(full, 0);
+  EXPECT_EQ(run_with_output(dir, full), 1);
+  close(full);
+  EXPECT_EQ(read_text(dir + "/err.txt"),
+            advice_note(2) + "rawview: cannot write standard output: No space left on device\n");
+
+  // A reader that went away: the picture is still saved, and the run fails.
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  close(ends[0]);
+  std::remove((dir + "/screen.png").c_str());
+  EXPECT_EQ(run_with_output(dir, ends[1]), 1);
+  close(ends[1]);
+  EXPECT_EQ(read_text(dir + "/err.txt"),
+            advice_note(2) + "rawview: cannot write standard output: Broken pipe\n");
+  EXPECT_TRUE(std::filesystem::exists(dir + "/screen.png"));
 }
 
 }  // namespace
