@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/fatal_error.h"
+#include "geom/object_ops.h"
 
 namespace {
 
@@ -223,29 +224,9 @@ hit_bound bbox_hit_bound(const object_node& node) {
   return finish(b);
 }
 
-namespace {
-// LINE, LAMP, OBSERVER, SKY and the unused types never stand in the tree.
 hit_bound unbounded_hits(const object_node&) { return reach_only(hit_reach::anywhere); }
-
-using hit_bound_routine = hit_bound (*)(const object_node&);
-
-const hit_bound_routine hit_bounds[OBJECT_TYPE_COUNT] = {
-    unbounded_hits,           // 0
-    unbounded_hits,           // LINE
-    sphere_hit_bound,         // SPHERE
-    parallelogram_hit_bound,  // PARALLELOGRAM
-    triangle_hit_bound,       // TRIANGLE
-    unbounded_hits,           // LAMP
-    unbounded_hits,           // OBSERVER
-    unbounded_hits,           // 7
-    unbounded_hits,           // SKY
-    bbox_hit_bound,           // BBOX
-    ring_hit_bound,           // RING
-    quadratic_hit_bound,      // QUADRATIC
-};
-}  // namespace
 
 hit_bound bound_of_hits(const object_node& node) {
   if (node.type < 0 || node.type >= OBJECT_TYPE_COUNT) return unbounded_hits(node);
-  return hit_bounds[node.type](node);
+  return object_ops[node.type].hit_bounds(node);
 }

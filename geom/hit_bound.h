@@ -51,6 +51,9 @@ extern const double ROOT_PAD;
 hit_bound bound_of_hits(const object_node& node);
 
 // Per family; each expects a prepared node of its own type.
+// LINE, LAMP, OBSERVER, SKY and the unused types never stand in the tree:
+// their hits are not bounded.
+hit_bound unbounded_hits(const object_node& node);
 hit_bound sphere_hit_bound(const object_node& node);
 hit_bound parallelogram_hit_bound(const object_node& node);
 hit_bound triangle_hit_bound(const object_node& node);

@@ -9,7 +9,8 @@
 // Adding a shape type takes:
 //   core/object_node.h       its type number, and accessors for the fields it
 //                            uses, written into the field table there;
-//   geom/<shape>.h, .cpp     its slot routines, each checking the node's type;
+//   geom/<shape>.h, .cpp     its slot routines, each checking the node's type,
+//                            and in geom/hit_bound.cpp the box of its hits;
 //   its row below;
 //   scene/objects.cpp        the command that reads it, listed among the
 //                            object commands in scene/world_commands.cpp;
@@ -27,6 +28,7 @@ constexpr std::array<object_ops_row, OBJECT_TYPE_COUNT> make_rows() {
       .prepare = sphere_prepare,
       .offset = object_offset,
       .resize = sphere_resize,
+      .hit_bounds = sphere_hit_bound,
   };
   rows[PARALLELOGRAM] = {
       .intersect = parallelogram_intersect,
@@ -36,6 +38,7 @@ constexpr std::array<object_ops_row, OBJECT_TYPE_COUNT> make_rows() {
       .prepare = flat_prepare,
       .offset = object_offset,
       .resize = flat_resize,
+      .hit_bounds = parallelogram_hit_bound,
   };
   rows[TRIANGLE] = {
       .intersect = triangle_intersect,
@@ -45,6 +48,7 @@ constexpr std::array<object_ops_row, OBJECT_TYPE_COUNT> make_rows() {
       .prepare = flat_prepare,
       .offset = object_offset,
       .resize = flat_resize,
+      .hit_bounds = triangle_hit_bound,
   };
   rows[RING] = {
       .intersect = ring_intersect,
@@ -54,6 +58,7 @@ constexpr std::array<object_ops_row, OBJECT_TYPE_COUNT> make_rows() {
       .prepare = flat_prepare,
       .offset = object_offset,
       .resize = flat_resize,
+      .hit_bounds = ring_hit_bound,
   };
   rows[QUADRATIC] = {
       .intersect = quadratic_intersect,
@@ -63,6 +68,7 @@ constexpr std::array<object_ops_row, OBJECT_TYPE_COUNT> make_rows() {
       .prepare = quadratic_prepare,
       .offset = object_offset,
       .resize = quadratic_resize,
+      .hit_bounds = quadratic_hit_bound,
   };
   // A group's bounds come from its children; moving or scaling it is a no-op.
   rows[BBOX] = {
@@ -70,6 +76,7 @@ constexpr std::array<object_ops_row, OBJECT_TYPE_COUNT> make_rows() {
       .extent = bbox_extent,
       .offset = bbox_offset,
       .resize = bbox_resize,
+      .hit_bounds = bbox_hit_bound,
   };
   // A lamp has a sphere's position and radius, but no surface of its own.
   rows[LAMP] = {

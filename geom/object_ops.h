@@ -7,6 +7,7 @@
 #include "core/object_node.h"
 #include "core/vector.h"
 #include "geom/fillers.h"
+#include "geom/hit_bound.h"
 
 // A slot a row leaves out keeps its filler: an internal fault when called,
 // or for prepare, nothing to do.
@@ -26,6 +27,9 @@ struct object_ops_row {
   // Moves and scales an object of an instance copy.
   void (*offset)(object_node& node, const vector& displacement) = illegal_operation;
   void (*resize)(object_node& node, const vector& scale) = illegal_operation;
+  // A box holding every hit the intersect slot can report, for the search
+  // hierarchies; a type never in the tree leaves its hits unbounded.
+  hit_bound (*hit_bounds)(const object_node& node) = unbounded_hits;
 };
 
 extern const std::array<object_ops_row, OBJECT_TYPE_COUNT> object_ops;
