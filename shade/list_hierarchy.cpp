@@ -5,17 +5,16 @@
 #include <limits>
 
 #include "geom/hit_bound.h"
+#include "shade/wide_box_test.h"
 
 namespace {
 
 constexpr double INF = std::numeric_limits<double>::infinity();
 
-// Binned surface-area heuristic: cost of a node test against one intersect
-// routine call, bins per axis, and the largest leaf.
-constexpr double NODE_TEST_COST = 1.0;
-constexpr double MEMBER_TEST_COST = 1.5;
+// Binned surface-area heuristic: bins per axis. Every member gets a lane
+// of its own: four boxes cost one test, so leaves of several members would
+// only add candidates.
 constexpr int BINS = 16;
-constexpr uint32_t MAX_LEAF = 4;
 
 // A member whose box covers more than this share of the list's surface area
 // would be a candidate for nearly every ray: it is tested always instead of
@@ -147,55 +146,92 @@ split_choice best_split(const build_item* begin, const build_item* end) {
   return best;
 }
 
-struct build_task {
-  uint32_t node;
+// Splits items [begin, end) (at least two) in two by the surface-area
+// heuristic; returns where the second part starts.
+uint32_t split_items(std::vector<build_item>& items, uint32_t begin, uint32_t end) {
+  build_item* first = items.data() + begin;
+  build_item* last = items.data() + end;
+  const split_choice split = best_split(first, last);
+  if (split.axis < 0) return begin + (end - begin) / 2;  // all centres equal: any halves will do
+  build_item* cut = std::partition(
+      first, last, [&](const build_item& item) { return bin_of(item, split) < split.bin; });
+  return begin + static_cast<uint32_t>(cut - first);
+}
+
+double range_area(const std::vector<build_item>& items, uint32_t begin, uint32_t end) {
+  box3 box;
+  for (uint32_t i = begin; i < end; ++i) box.take(items[i].lower, items[i].upper);
+  return box.area();
+}
+
+void describe_lane(wide_node& node, int lane, const build_item* begin, const build_item* end) {
+  ray_box box;
+  describe_box(box, begin, end);
+  put_lane(node, lane, box);
+}
+
+struct item_range {
   uint32_t begin;
   uint32_t end;
 };
 
-// Fills nodes[root] and everything below it from the items.
+struct build_task {
+  uint32_t node;
+  uint32_t begin;
+  uint32_t end;
+  uint32_t depth;
+};
+
+// Fills nodes[root] and everything below it from the items: each node takes
+// the items in up to four parts, splitting the widest part with more than
+// one item in two until there are four; a part of one item is a leaf lane.
 void build_hierarchy(search_index& index, std::vector<build_item>& items, uint32_t root) {
   std::vector<build_task> tasks;
-  tasks.push_back({root, 0, static_cast<uint32_t>(items.size())});
+  tasks.push_back({root, 0, static_cast<uint32_t>(items.size()), 1});
+  uint32_t depth = 1;
   while (!tasks.empty()) {
     const build_task task = tasks.back();
     tasks.pop_back();
-    build_item* begin = items.data() + task.begin;
-    build_item* end = items.data() + task.end;
-    const uint32_t n = task.end - task.begin;
-    hierarchy_node node{};
-    describe_box(node.box, begin, end);
-
-    box3 box;
-    for (const build_item* item = begin; item != end; ++item) box.take(item->lower, item->upper);
-    const double area = box.area();
-    const split_choice split = n > 1 ? best_split(begin, end) : split_choice{};
-    const double leaf_cost = MEMBER_TEST_COST * n;
-    const double split_cost = area > 0.0 ? NODE_TEST_COST + MEMBER_TEST_COST * split.cost / area
-                                         : NODE_TEST_COST + MEMBER_TEST_COST * n;
-    if (n <= MAX_LEAF && (split.axis < 0 || leaf_cost <= split_cost)) {
-      node.first = static_cast<uint32_t>(index.leaf_positions.size());
-      node.count = static_cast<uint16_t>(n);
-      for (const build_item* item = begin; item != end; ++item)
-        index.leaf_positions.push_back(item->position);
-      index.nodes[task.node] = node;
-      continue;
+    depth = std::max(depth, task.depth);
+    item_range parts[4] = {{task.begin, task.end}};
+    int count = 1;
+    while (count < 4) {
+      int widest = -1;
+      double widest_area = -1.0;
+      for (int p = 0; p < count; ++p) {
+        if (parts[p].end - parts[p].begin < 2) continue;
+        const double area = range_area(items, parts[p].begin, parts[p].end);
+        if (area > widest_area) {
+          widest = p;
+          widest_area = area;
+        }
+      }
+      if (widest < 0) break;
+      const item_range whole = parts[widest];
+      const uint32_t middle = split_items(items, whole.begin, whole.end);
+      parts[widest] = {whole.begin, middle};
+      parts[count++] = {middle, whole.end};
     }
-    uint32_t middle;
-    if (split.axis >= 0) {
-      build_item* cut = std::partition(
-          begin, end, [&](const build_item& item) { return bin_of(item, split) < split.bin; });
-      middle = task.begin + static_cast<uint32_t>(cut - begin);
-    } else {
-      middle = task.begin + n / 2;  // all centres equal: any halves will do
+    wide_node node{};
+    for (int lane = 0; lane < 4; ++lane) {
+      if (lane >= count) {
+        node.child[lane] = EMPTY_LANE;
+        continue;
+      }
+      const item_range part = parts[lane];
+      describe_lane(node, lane, items.data() + part.begin, items.data() + part.end);
+      if (part.end - part.begin == 1) {
+        node.child[lane] = LEAF_LANE | items[part.begin].position;
+      } else {
+        node.child[lane] = static_cast<uint32_t>(index.nodes.size());
+        index.nodes.emplace_back();
+        tasks.push_back({node.child[lane], part.begin, part.end, task.depth + 1});
+      }
     }
-    node.first = static_cast<uint32_t>(index.nodes.size());
     index.nodes[task.node] = node;
-    index.nodes.emplace_back();
-    index.nodes.emplace_back();
-    tasks.push_back({node.first, task.begin, middle});
-    tasks.push_back({node.first + 1, middle, task.end});
   }
+  // Each node visited takes one stack entry and leaves at most four.
+  index.stack_need = std::max(index.stack_need, 3 * depth + 1);
 }
 
 build_item item_of(const object_node& node, const hit_bound& bound, uint32_t position) {
@@ -236,7 +272,8 @@ void index_list(search_index& index, uint32_t list_id) {
   list.root = NO_LIST;
   list.first_side = static_cast<uint32_t>(index.side_positions.size());
   list.side_count = 0;
-  if (list.length < MIN_HIERARCHY_LENGTH) return;
+  // Leaf lanes hold positions below LEAF_LANE.
+  if (list.length < MIN_HIERARCHY_LENGTH || list.length >= LEAF_LANE) return;
   index.has_hierarchy = true;
 
   std::vector<build_item> items;
@@ -272,9 +309,24 @@ void index_list(search_index& index, uint32_t list_id) {
 
 }  // namespace
 
+void put_lane(wide_node& node, int lane, const ray_box& box) {
+  for (int k = 0; k < 3; ++k) {
+    node.lower[k][lane] = box.lower[k];
+    node.upper[k][lane] = box.upper[k];
+  }
+  // An infinite inverse radius (a sphere of radius 0) times a zero square
+  // is no number; the largest float keeps the product at 0 there.
+  node.inv_two_radius[lane] =
+      box.root_pad > 0.0f ? std::min(box.inv_two_radius, std::numeric_limits<float>::max()) : 0.0f;
+  node.t_start[lane] = box.whole_line != 0 ? -std::numeric_limits<float>::infinity() : 0.0f;
+}
+
 search_index build_search_index(object_node* tree) {
   search_index index;
   index.tree = tree;
+  // The margins of the four-lane test (shade/wide_box_test.h).
+  index.lane_linear_pad = round_up(LINEAR_PAD + 16.0 * FLOAT_ROUNDING);
+  index.lane_root_pad = round_up(ROOT_PAD * (1.0 + 64.0 * FLOAT_ROUNDING));
   // Lists are numbered as they are found; a group's child list gets its
   // number when the group is met and is filled later.
   std::vector<object_node*> heads;
@@ -303,7 +355,6 @@ search_index build_search_index(object_node* tree) {
   index.lists.shrink_to_fit();
   index.members.shrink_to_fit();
   index.nodes.shrink_to_fit();
-  index.leaf_positions.shrink_to_fit();
   index.side_positions.shrink_to_fit();
   return index;
 }
@@ -311,8 +362,8 @@ search_index build_search_index(object_node* tree) {
 std::size_t search_index_bytes(const search_index& index) {
   return sizeof(search_index) + index.lists.capacity() * sizeof(list_record) +
          index.members.capacity() * sizeof(list_member) +
-         index.nodes.capacity() * sizeof(hierarchy_node) +
-         (index.leaf_positions.capacity() + index.side_positions.capacity()) * sizeof(uint32_t);
+         index.nodes.capacity() * sizeof(wide_node) +
+         index.side_positions.capacity() * sizeof(uint32_t);
 }
 
 search_ray make_search_ray(const object_node& ray) {
@@ -330,6 +381,25 @@ search_ray make_search_ray(const object_node& ray) {
     r.parallel[k] = std::fabs(dk) < 0.001;
     r.origin_reach = std::max(r.origin_reach, std::fabs(ok));
   }
+  r.slab_axes = true;
+  for (int k = 0; k < 3; ++k) {
+    r.lane_origin[k] = o[k];
+    r.lane_inverse[k] = 0.0f;
+    const float size = std::fabs(d[k]);
+    if (!r.parallel[k])
+      r.rule[k] = axis_rule::slab;
+    else if (size == 0.0f)
+      r.rule[k] = axis_rule::zero_slab;
+    else if (size >= SMALLEST_SLAB_COMPONENT)
+      r.rule[k] = axis_rule::near_slab;
+    else
+      r.rule[k] = axis_rule::unbounded;
+    if (r.rule[k] == axis_rule::slab || r.rule[k] == axis_rule::near_slab)
+      r.lane_inverse[k] = 1.0f / d[k];
+    r.lane_neg_inverse[k] = -r.lane_inverse[k];
+    r.slab_axes = r.slab_axes && r.rule[k] == axis_rule::slab;
+  }
+  r.lane_reach = static_cast<float>(r.origin_reach);  // the largest |o.k|: a float already
   return r;
 }
 
@@ -349,31 +419,57 @@ void sort_positions(uint32_t* begin, uint32_t* end) {
 }
 }  // namespace
 
+lane_ray make_lane_ray(const search_index& index, const search_ray& ray) {
+  lane_ray lanes;
+  for (int k = 0; k < 3; ++k) {
+    lanes.origin[k] = lanes_all(ray.lane_origin[k]);
+    lanes.inverse[k] = lanes_all(ray.lane_inverse[k]);
+    lanes.neg_inverse[k] = lanes_all(ray.lane_neg_inverse[k]);
+  }
+  lanes.reach = lanes_all(ray.lane_reach);
+  lanes.linear_pad = lanes_all(index.lane_linear_pad);
+  lanes.root_pad = lanes_all(index.lane_root_pad);
+  lanes.minus_infinity = lanes_all(-std::numeric_limits<float>::infinity());
+  lanes.plus_infinity = lanes_all(std::numeric_limits<float>::infinity());
+  return lanes;
+}
+
+namespace {
+
+template <bool slab_axes>
+void collect_from_hierarchy(const search_index& index, const list_record& list,
+                            const search_ray& ray, std::vector<uint32_t>& out, uint32_t* stack) {
+  const lane_ray lanes = make_lane_ray(index, ray);
+  uint32_t* top = stack;
+  *top++ = list.root;
+  while (top != stack) {
+    const wide_node& node = index.nodes[*--top];
+    unsigned bits = wide_node_meets<slab_axes>(node, lanes, ray);
+    for (int lane = 0; bits != 0; ++lane, bits >>= 1) {
+      if ((bits & 1u) == 0) continue;
+      const uint32_t child = node.child[lane];
+      if ((child & LEAF_LANE) != 0)
+        out.push_back(child & ~LEAF_LANE);
+      else
+        *top++ = child;
+    }
+  }
+}
+
+}  // namespace
+
 void collect_candidates(const search_index& index, const list_record& list, const search_ray& ray,
                         search_scratch& scratch) {
   std::vector<uint32_t>& out = scratch.candidates;
   const std::size_t base = out.size();
   for (uint32_t i = 0; i < list.side_count; ++i)
     out.push_back(index.side_positions[list.first_side + i]);
-  if (list.root == NO_LIST) {
-    sort_positions(out.data() + base, out.data() + out.size());
-    return;
-  }
-  std::vector<uint32_t>& stack = scratch.node_stack;
-  stack.clear();
-  stack.push_back(list.root);
-  while (!stack.empty()) {
-    const hierarchy_node& node = index.nodes[stack.back()];
-    stack.pop_back();
-    if (!box_may_meet(node.box, ray)) continue;
-    if (node.count != 0) {
-      const uint32_t* p = index.leaf_positions.data() + node.first;
-      for (const uint32_t* end = p + node.count; p != end; ++p)
-        if (box_may_meet(index.members[list.first_member + *p].box, ray)) out.push_back(*p);
-    } else {
-      stack.push_back(node.first + 1);
-      stack.push_back(node.first);
-    }
+  if (list.root != NO_LIST) {
+    if (scratch.node_stack.size() < index.stack_need) scratch.node_stack.resize(index.stack_need);
+    if (ray.slab_axes)
+      collect_from_hierarchy<true>(index, list, ray, out, scratch.node_stack.data());
+    else
+      collect_from_hierarchy<false>(index, list, ray, out, scratch.node_stack.data());
   }
   sort_positions(out.data() + base, out.data() + out.size());
 }

@@ -39,18 +39,26 @@ struct list_member {
   ray_box box;
 };
 
-// Node of a hierarchy. An inner node's children are nodes first and
-// first + 1; a leaf holds count list positions from leaf_positions[first].
-struct hierarchy_node {
-  ray_box box;
-  uint32_t first;
-  uint16_t count;  // 0 for an inner node
+// Node of a hierarchy: up to four children side by side, each a box the
+// search tests in one go (shade/wide_box_test.h). A child is another node or
+// one list member (LEAF_LANE | its position); EMPTY_LANE marks an unused lane.
+constexpr uint32_t LEAF_LANE = 0x80000000u;
+constexpr uint32_t EMPTY_LANE = 0xFFFFFFFFu;
+
+struct alignas(16) wide_node {
+  float lower[3][4];  // [axis][lane], rounded outwards
+  float upper[3][4];
+  float inv_two_radius[4];  // 1 / (2 * smallest sphere radius inside), 0 without
+  float t_start[4];         // where the ray's reach begins: 0, or -inf for the whole line
+  uint32_t child[4];
 };
+// Sets lane lane of the node to the box (bounded reach); the caller sets the child.
+void put_lane(wide_node& node, int lane, const ray_box& box);
 
 struct list_record {
   uint32_t first_member;  // members[first_member + position]
   uint32_t length;
-  uint32_t root;        // first hierarchy node; NO_LIST when walked plainly
+  uint32_t root;        // top node of the hierarchy; NO_LIST when there is none
   uint32_t first_side;  // side_positions[first_side ...]: always candidates
   uint32_t side_count;
 };
@@ -60,9 +68,11 @@ struct search_index {
   bool has_hierarchy = false;   // false: no list is long, the plain walk serves
   std::vector<list_record> lists;
   std::vector<list_member> members;
-  std::vector<hierarchy_node> nodes;
-  std::vector<uint32_t> leaf_positions;
+  std::vector<wide_node> nodes;
   std::vector<uint32_t> side_positions;
+  uint32_t stack_need = 0;       // hierarchy nodes a search may hold at once
+  float lane_linear_pad = 0.0f;  // the pad factors of the four-lane test
+  float lane_root_pad = 0.0f;
 };
 
 // Builds the index of a prepared tree. Lists of any length and groups of any
@@ -71,6 +81,14 @@ search_index build_search_index(object_node* tree);
 
 // Bytes the index holds, for the memory figure of the benchmarks.
 std::size_t search_index_bytes(const search_index& index);
+
+// How the four-lane test treats one axis of a ray.
+enum class axis_rule : uint8_t {
+  slab,       // |direction| >= 0.001: the slab bounds the ray
+  near_slab,  // smaller: unbounded with the origin inside the slab, else the slab
+  zero_slab,  // zero: unbounded with the origin inside the slab, else a miss
+  unbounded,  // so small its inverse could overflow: never bounds the ray
+};
 
 // A ray in the form the box tests use. usable is false for a ray the bounds
 // cannot speak for (components not finite or too large); such a ray is
@@ -81,7 +99,18 @@ struct search_ray {
   bool parallel[3];     // |direction| < 0.001, as the group box test decides
   double origin_reach;  // max |origin.k|
   bool usable;
+  // The same ray for the four-lane test (shade/wide_box_test.h).
+  float lane_origin[3];
+  float lane_inverse[3];  // 1 / direction where the axis has a slab, else 0
+  float lane_neg_inverse[3];
+  float lane_reach;  // origin_reach
+  axis_rule rule[3];
+  bool slab_axes;  // every rule is slab
 };
+
+// Below this a direction component's inverse could overflow the four-lane
+// test's floats; such an axis never bounds the ray there.
+constexpr float SMALLEST_SLAB_COMPONENT = 1.0e-20f;
 
 search_ray make_search_ray(const object_node& ray);
 

@@ -1,0 +1,83 @@
+#pragma once
+// The box test of the hierarchies' nodes: four children at once, in floats.
+//
+// It never rejects a box that box_may_meet (the reference, in doubles)
+// accepts. Its pad is that of box_may_meet with the linear factor raised by
+// 16 float roundings per unit of distance, which covers the few roundings of
+// this test: each computed slab distance is that of a plane moved by at most
+// about 4.3 roundings times (far + pad) along its axis. The sphere factor is
+// raised by 64 roundings so the float square stays above the exact one, and
+// every step is monotone in far, so rounding far down costs nothing the
+// margins do not cover. Nothing here overflows: coordinates and components
+// stay below BOUND_LIMIT and a slab axis's inverse below 1e20.
+#include <cstdint>
+
+#include "shade/float_lanes.h"
+#include "shade/list_hierarchy.h"
+
+// The ray's values in every lane, made once per list searched.
+struct lane_ray {
+  float_lanes origin[3];
+  float_lanes inverse[3];
+  float_lanes neg_inverse[3];
+  float_lanes reach;
+  float_lanes linear_pad;
+  float_lanes root_pad;
+  float_lanes minus_infinity;
+  float_lanes plus_infinity;
+};
+
+lane_ray make_lane_ray(const search_index& index, const search_ray& ray);
+
+// Bit k set when the ray may meet what lane k of the node holds. Lanes
+// marked EMPTY_LANE are not reported. slab_axes: every axis rule is slab.
+template <bool slab_axes>
+inline unsigned wide_node_meets(const wide_node& node, const lane_ray& lanes,
+                                const search_ray& ray) {
+  float_lanes below[3];  // origin - lower: at least 0 with the origin above the lower face
+  float_lanes above[3];  // upper - origin
+  for (int k = 0; k < 3; ++k) {
+    below[k] = lanes.origin[k] - lanes_load(node.lower[k]);
+    above[k] = lanes_load(node.upper[k]) - lanes.origin[k];
+  }
+  const float_lanes far = lanes_max(lanes_max(lanes_max(below[0], above[0]), lanes_max(below[1], above[1])),
+                                    lanes_max(below[2], above[2]));
+  const float_lanes k_root = far * lanes.root_pad;
+  // A NaN square (0 times an infinite inverse radius) leaves k_root.
+  const float_lanes root = lanes_min(k_root * k_root * lanes_load(node.inv_two_radius), k_root);
+  const float_lanes pad = (far + lanes.reach) * lanes.linear_pad + root;
+
+  float_lanes t_near = lanes_load(node.t_start);
+  float_lanes t_far = lanes.plus_infinity;
+  for (int k = 0; k < 3; ++k) {
+    const float_lanes low_side = below[k] + pad;
+    const float_lanes high_side = above[k] + pad;
+    if (!slab_axes && ray.rule[k] != axis_rule::slab) {
+      if (ray.rule[k] == axis_rule::unbounded) continue;
+      const lane_mask inside = lanes_ge_zero(low_side) & lanes_ge_zero(high_side);
+      float_lanes t0 = lanes.minus_infinity;
+      float_lanes t1 = lanes.plus_infinity;
+      if (ray.rule[k] == axis_rule::zero_slab) {
+        // Outside the slab a ray that does not move along it never enters.
+        t0 = lanes_select(inside, t0, lanes.plus_infinity);
+        t1 = lanes_select(inside, t1, lanes.minus_infinity);
+      } else {
+        const float_lanes s0 = low_side * lanes.neg_inverse[k];
+        const float_lanes s1 = high_side * lanes.inverse[k];
+        t0 = lanes_select(inside, t0, lanes_min(s0, s1));
+        t1 = lanes_select(inside, t1, lanes_max(s0, s1));
+      }
+      t_near = lanes_max(t_near, t0);
+      t_far = lanes_min(t_far, t1);
+      continue;
+    }
+    const float_lanes s0 = low_side * lanes.neg_inverse[k];
+    const float_lanes s1 = high_side * lanes.inverse[k];
+    t_near = lanes_max(t_near, lanes_min(s0, s1));
+    t_far = lanes_min(t_far, lanes_max(s0, s1));
+  }
+  unsigned bits = lanes_le_bits(t_near, t_far);
+  for (int k = 0; k < 4; ++k)
+    if (node.child[k] == EMPTY_LANE) bits &= ~(1u << k);
+  return bits;
+}
