@@ -29,9 +29,7 @@ inline float_lanes lanes_max(float_lanes a, float_lanes b) { return {_mm_max_ps(
 struct lane_mask {
   __m128 v;
 };
-inline lane_mask lanes_ge_zero(float_lanes a) {
-  return {_mm_cmpge_ps(a.v, _mm_setzero_ps())};
-}
+inline lane_mask lanes_ge_zero(float_lanes a) { return {_mm_cmpge_ps(a.v, _mm_setzero_ps())}; }
 inline lane_mask operator&(lane_mask a, lane_mask b) { return {_mm_and_ps(a.v, b.v)}; }
 // m ? yes : no, lane by lane.
 inline float_lanes lanes_select(lane_mask m, float_lanes yes, float_lanes no) {

@@ -40,8 +40,9 @@ inline unsigned wide_node_meets(const wide_node& node, const lane_ray& lanes,
     below[k] = lanes.origin[k] - lanes_load(node.lower[k]);
     above[k] = lanes_load(node.upper[k]) - lanes.origin[k];
   }
-  const float_lanes far = lanes_max(lanes_max(lanes_max(below[0], above[0]), lanes_max(below[1], above[1])),
-                                    lanes_max(below[2], above[2]));
+  const float_lanes far =
+      lanes_max(lanes_max(lanes_max(below[0], above[0]), lanes_max(below[1], above[1])),
+                lanes_max(below[2], above[2]));
   const float_lanes k_root = far * lanes.root_pad;
   // A NaN square (0 times an infinite inverse radius) leaves k_root.
   const float_lanes root = lanes_min(k_root * k_root * lanes_load(node.inv_two_radius), k_root);

@@ -105,11 +105,11 @@ struct lane_check {
       EXPECT_TRUE(lane_bits == 0u || lane_bits == (1u << used) - 1u) << "lanes disagree";
       if (reference) {
         ASSERT_EQ(lane_bits, (1u << used) - 1u)
-            << "rejected a box the reference accepts: box (" << box.lower[0] << ", "
-            << box.lower[1] << ", " << box.lower[2] << ")-(" << box.upper[0] << ", "
-            << box.upper[1] << ", " << box.upper[2] << ") ray (" << ray.origin[0] << ", "
-            << ray.origin[1] << ", " << ray.origin[2] << ") along (" << ray_node.vect1.x << ", "
-            << ray_node.vect1.y << ", " << ray_node.vect1.z << ")";
+            << "rejected a box the reference accepts: box (" << box.lower[0] << ", " << box.lower[1]
+            << ", " << box.lower[2] << ")-(" << box.upper[0] << ", " << box.upper[1] << ", "
+            << box.upper[2] << ") ray (" << ray.origin[0] << ", " << ray.origin[1] << ", "
+            << ray.origin[2] << ") along (" << ray_node.vect1.x << ", " << ray_node.vect1.y << ", "
+            << ray_node.vect1.z << ")";
       }
       if (used == 4) {
         ++checked;
@@ -202,14 +202,14 @@ TEST(WideBoxTest, TypicalCasesAsExpected) {
     bool meets;
   };
   const ray_case cases[] = {
-      {{0, 0, 0}, {0, 0, 1}, false, true},          // straight at it
-      {{0, 0, 0}, {0, 0, -1}, false, false},        // away from it
-      {{0, 0, 0}, {0, 0, -1}, true, true},          // away, but the whole line counts
-      {{5, 0, 0}, {0, 0, 1}, false, false},         // beside its slab
-      {{0.5f, 0, 0}, {0.0005f, 0, 1}, false, true}, // leaves the x slab, x unbounded
-      {{0, 0, 10.5f}, {0, 0, 0}, false, true},      // zero direction, inside every slab
-      {{5, 0, 10}, {0, 0, 0}, false, false},        // zero direction, outside the x slab
-      {{0, 0, 10}, {1, 1, 1}, false, true},         // from inside
+      {{0, 0, 0}, {0, 0, 1}, false, true},           // straight at it
+      {{0, 0, 0}, {0, 0, -1}, false, false},         // away from it
+      {{0, 0, 0}, {0, 0, -1}, true, true},           // away, but the whole line counts
+      {{5, 0, 0}, {0, 0, 1}, false, false},          // beside its slab
+      {{0.5f, 0, 0}, {0.0005f, 0, 1}, false, true},  // leaves the x slab, x unbounded
+      {{0, 0, 10.5f}, {0, 0, 0}, false, true},       // zero direction, inside every slab
+      {{5, 0, 10}, {0, 0, 0}, false, false},         // zero direction, outside the x slab
+      {{0, 0, 10}, {1, 1, 1}, false, true},          // from inside
   };
   for (const ray_case& rc : cases) {
     const ray_box box = make_box(centre, half, -1.0, rc.whole_line);
