@@ -6,6 +6,7 @@
 
 #include "core/object_node.h"
 #include "core/world.h"
+#include "geom/bbox.h"
 #include "geom/object_ops.h"
 
 namespace {
@@ -79,6 +80,20 @@ void BM_bbox(benchmark::State& state) {
   run(state, make_shape(BBOX, zero, zero, zero, zero, {-1, -1, -1}, {1, 1, 1}, 0));
 }
 
+// The group box test as the search makes it, through the ray's reciprocal.
+void BM_bbox_prepared(benchmark::State& state) {
+  const object_node box = make_shape(BBOX, zero, zero, zero, zero, {-1, -1, -1}, {1, 1, 1}, 0);
+  const std::vector<object_node> rays = ray_fan();
+  std::vector<box_ray> prepared;
+  for (const object_node& ray : rays) prepared.push_back(make_box_ray(ray));
+  int64_t hits = 0;
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < rays.size(); ++i) hits += bbox_meets(prepared[i], rays[i], box);
+  }
+  benchmark::DoNotOptimize(hits);
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(rays.size()));
+}
+
 }  // namespace
 
 BENCHMARK(BM_sphere);
@@ -88,4 +103,5 @@ BENCHMARK(BM_ring);
 BENCHMARK(BM_quadric);
 BENCHMARK(BM_quadric_turned);
 BENCHMARK(BM_bbox);
+BENCHMARK(BM_bbox_prepared);
 BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 // Every slot of the bounding group.
 #include "geom/bbox.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/fatal_error.h"
@@ -44,6 +45,64 @@ int16_t bbox_intersect(const object_node& line, const object_node& node, float& 
   if (exit_z < tfar) tfar = exit_z;
   if (tfar < 0.0f) return 0;
   return tfar >= tnear ? 1 : 0;
+}
+
+box_ray make_box_ray(const object_node& line) {
+  const vector& o = ray_origin(line);
+  const vector& d = ray_direction(line);
+  const float origin[3] = {o.x, o.y, o.z};
+  const float direction[3] = {d.x, d.y, d.z};
+  box_ray r{};
+  for (int k = 0; k < 3; ++k) {
+    r.origin[k] = origin[k];
+    r.inverse[k] = 1.0 / static_cast<double>(direction[k]);
+    if (std::fabs(direction[k]) < 0.001) r.parallel = true;
+  }
+  return r;
+}
+
+namespace {
+// Slab distances beyond this are left to the exact test: the margins below
+// assume they round to finite floats.
+constexpr double FAST_REACH = 1.0e30;
+// A product with the rounded reciprocal is within 2^-51 (relative) of the
+// rounded quotient the test divides out; rounding that to float moves it by
+// at most 2^-24 (relative) plus half the smallest subnormal. These margins
+// cover both with room to spare.
+constexpr double RELATIVE_MARGIN = 1.0 / 1048576.0;
+constexpr double ABSOLUTE_MARGIN = 1.0e-38;
+
+// Rounding to float keeps order, so the exact test's rounded entry and exit
+// distances are the rounded largest entry and smallest exit of its quotients.
+// The products below stand for those quotients: where the largest entry and
+// smallest exit are apart (or the exit is below 0) by more than the margins,
+// they give the test's verdict in hit. False when they cannot tell.
+bool slabs_decide(const box_ray& ray, const object_node& node, bool& hit) {
+  const double x1 = (static_cast<double>(node.lower.x) - ray.origin[0]) * ray.inverse[0];
+  const double x2 = (static_cast<double>(node.upper.x) - ray.origin[0]) * ray.inverse[0];
+  const double y1 = (static_cast<double>(node.lower.y) - ray.origin[1]) * ray.inverse[1];
+  const double y2 = (static_cast<double>(node.upper.y) - ray.origin[1]) * ray.inverse[1];
+  const double z1 = (static_cast<double>(node.lower.z) - ray.origin[2]) * ray.inverse[2];
+  const double z2 = (static_cast<double>(node.upper.z) - ray.origin[2]) * ray.inverse[2];
+  const double near = std::max(std::max(std::min(x1, x2), std::min(y1, y2)), std::min(z1, z2));
+  const double far = std::min(std::min(std::max(x1, x2), std::max(y1, y2)), std::max(z1, z2));
+  // Not a number when any distance is: those, and distances too far to
+  // round to a finite float, are left to the exact test.
+  const double check = (x1 + x2) + (y1 + y2) + (z1 + z2);
+  if (!(check == check) || !(std::fabs(near) <= FAST_REACH) || !(std::fabs(far) <= FAST_REACH))
+    return false;
+  const double margin = RELATIVE_MARGIN * (std::fabs(near) + std::fabs(far)) + ABSOLUTE_MARGIN;
+  // The products keep the sign of the quotients, zero included.
+  hit = far >= 0.0 && near + margin <= far;
+  return hit || far < -ABSOLUTE_MARGIN || near - far > margin;
+}
+}  // namespace
+
+bool bbox_meets(const box_ray& ray, const object_node& line, const object_node& node) {
+  bool hit = false;
+  if (!ray.parallel && slabs_decide(ray, node, hit)) return hit;
+  float dist;
+  return bbox_intersect(line, node, dist) != 0;
 }
 
 void bbox_extent(vector& lower, vector& upper, const object_node& node) {

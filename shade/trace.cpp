@@ -5,6 +5,7 @@
 #include "core/color_info.h"
 #include "core/fatal_error.h"
 #include "core/world.h"
+#include "geom/bbox.h"
 #include "geom/object_ops.h"
 #include "shade/accelerated_walk.h"
 #include "shade/pattern_eval.h"
@@ -49,6 +50,10 @@ object_node* find_nearest(tracer_context& context, object_node* list, const obje
     }
   }
   const std::size_t base = pending.size();
+  // With acceleration on, group boxes are tested through the ray's
+  // reciprocal (same verdicts); --no-accel keeps the box routine itself.
+  const bool quick_boxes = context.index != nullptr;
+  const box_ray boxes = quick_boxes ? make_box_ray(ray) : box_ray{};
 
   // Groups are entered where they stand in their list, depth first; the
   // rest of the enclosing list waits on the stack.
@@ -62,7 +67,13 @@ object_node* find_nearest(tracer_context& context, object_node* list, const obje
     }
 
     float d = 0.0f;
-    int16_t hit = object_ops[node->type].intersect(ray, *node, d);
+    int16_t hit;
+    if (quick_boxes && node->type == BBOX) {
+      hit = bbox_meets(boxes, ray, *node) ? 1 : 0;
+      d = 10.0f;
+    } else {
+      hit = object_ops[node->type].intersect(ray, *node, d);
+    }
     if (hit != 0 && node->remove != nullptr) {
       vector p;
       ray_point(p, ray, d);

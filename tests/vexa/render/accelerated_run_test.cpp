@@ -28,6 +28,11 @@ scene_recipe recipe(uint32_t seed, int objects, bool grouped, bool instances, do
   return r;
 }
 
+scene_recipe short_lists(scene_recipe r) {
+  r.short_lists = true;
+  return r;
+}
+
 const accel_case kCases[] = {
     {"FlatWide", recipe(1, 120, false, false, 0.0, generated_view::wide)},
     {"FlatWideAgain", recipe(2, 200, false, false, 0.0, generated_view::wide)},
@@ -41,6 +46,14 @@ const accel_case kCases[] = {
     {"FarFlat", recipe(10, 120, false, true, 3.0e4, generated_view::wide)},
     {"VeryFarGrouped", recipe(11, 120, true, false, 2.0e6, generated_view::wide)},
     {"VeryFarTelephoto", recipe(12, 120, false, false, 5.0e5, generated_view::telephoto)},
+    // Short lists only: groups nested by hand, no hierarchy anywhere.
+    {"ShortListsWide", short_lists(recipe(14, 150, false, false, 0.0, generated_view::wide))},
+    {"ShortListsWithInstances",
+     short_lists(recipe(15, 120, false, true, 0.0, generated_view::wide))},
+    {"ShortListsTelephoto",
+     short_lists(recipe(16, 200, false, false, 0.0, generated_view::telephoto))},
+    {"ShortListsGrazing", short_lists(recipe(17, 150, false, false, 0.0, generated_view::grazing))},
+    {"ShortListsFar", short_lists(recipe(18, 120, false, false, 2.0e6, generated_view::wide))},
     // Float spacing of 32 there collapses shapes; a hit may land on a
     // sphere's centre, whose surface position is an error.
     {"BeyondTheBoundLimit", recipe(13, 60, false, false, 3.0e8, generated_view::wide), false},

@@ -161,7 +161,44 @@ class scene_writer {
     line("END_INSTANCES");
   }
 
+  // count objects around centre: up to 8 of them as they are, more split
+  // into 2 to 8 groups, each around a point of its own.
+  void cluster(int count, const v3& centre, double size) {
+    constexpr int MAX_MEMBERS = 8;
+    if (count <= MAX_MEMBERS) {
+      for (int i = 0; i < count; ++i) {
+        const v3 p = random_vector(d_, size);
+        const v3 place{centre.x + p.x, centre.y + p.y, centre.z + p.z};
+        if (r_.instances && d_.chance(0.1)) {
+          line("INSTANCE_OF ( NAME CLUSTER POS " + vec(at(place)) + " SCALE ( 0.5 0.6 0.5 ) )");
+        } else {
+          line(object(place));
+        }
+      }
+      return;
+    }
+    const int parts = 2 + d_.pick(MAX_MEMBERS - 1);
+    int left = count;
+    for (int part = 0; part < parts && left > 0; ++part) {
+      const int take = part + 1 == parts ? left : 1 + d_.pick(left - (parts - part - 1));
+      left -= take;
+      const v3 p = random_vector(d_, size * 0.6);
+      const v3 c{centre.x + p.x, centre.y + p.y, centre.z + p.z};
+      if (take == 1 && d_.chance(0.5)) {
+        line(object(c));
+        continue;
+      }
+      line("BEGIN_BBOX");
+      cluster(take, c, size * 0.45);
+      line("END_BBOX");
+    }
+  }
+
   void body() {
+    if (r_.short_lists) {
+      cluster(r_.objects, {0.0, 0.0, 2.0}, 9.0);
+      return;
+    }
     int depth = 0;
     int open_members[16] = {};
     for (int i = 0; i < r_.objects; ++i) {

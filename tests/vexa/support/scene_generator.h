@@ -16,7 +16,10 @@ enum class generated_view {
 struct scene_recipe {
   uint32_t seed = 1;
   int objects = 60;
-  bool grouped = false;    // nest runs of objects in BEGIN_BBOX groups
+  bool grouped = false;  // nest runs of objects in BEGIN_BBOX groups
+  // Every list short (at most 8 members): the objects in a tree of nested,
+  // spatially clustered groups, as a scene grouped by hand would be.
+  bool short_lists = false;
   bool instances = false;  // copies of a defined group
   double offset = 0.0;     // added to every coordinate
   generated_view view = generated_view::wide;
