@@ -20,6 +20,7 @@ struct search_frame {
 struct search_scratch {
   std::vector<uint32_t> candidates;  // list positions, per open frame
   std::vector<uint32_t> node_stack;  // hierarchy nodes still to visit
+  std::vector<uint32_t> found;       // candidates of one list as the hierarchy gives them
   std::vector<search_frame> frames;
   // For the benchmarks: intersect routine calls the accelerated searches
   // made, and the tests they counted (which the plain walk would have made).

@@ -1,6 +1,7 @@
 #include "shade/list_hierarchy.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -215,7 +216,7 @@ void build_hierarchy(search_index& index, std::vector<build_item>& items, uint32
     wide_node node{};
     for (int lane = 0; lane < 4; ++lane) {
       if (lane >= count) {
-        node.child[lane] = EMPTY_LANE;
+        clear_lane(node, lane);
         continue;
       }
       const item_range part = parts[lane];
@@ -275,6 +276,7 @@ void index_list(search_index& index, uint32_t list_id) {
   // Leaf lanes hold positions below LEAF_LANE.
   if (list.length < MIN_HIERARCHY_LENGTH || list.length >= LEAF_LANE) return;
   index.has_hierarchy = true;
+  index.longest_list = std::max(index.longest_list, list.length);
 
   std::vector<build_item> items;
   items.reserve(list.length);
@@ -319,6 +321,15 @@ void put_lane(wide_node& node, int lane, const ray_box& box) {
   node.inv_two_radius[lane] =
       box.root_pad > 0.0f ? std::min(box.inv_two_radius, std::numeric_limits<float>::max()) : 0.0f;
   node.t_start[lane] = box.whole_line != 0 ? -std::numeric_limits<float>::infinity() : 0.0f;
+}
+
+void clear_lane(wide_node& node, int lane) {
+  for (int k = 0; k < 3; ++k) node.lower[k][lane] = node.upper[k][lane] = 0.0f;
+  node.inv_two_radius[lane] = 0.0f;
+  // With every axis a slab the far end is finite: a reach that begins at
+  // infinity is never met.
+  node.t_start[lane] = std::numeric_limits<float>::infinity();
+  node.child[lane] = EMPTY_LANE;
 }
 
 search_index build_search_index(object_node* tree) {
@@ -394,8 +405,9 @@ search_ray make_search_ray(const object_node& ray) {
       r.rule[k] = axis_rule::near_slab;
     else
       r.rule[k] = axis_rule::unbounded;
+    // Rounded twice, still well within the test's margins.
     if (r.rule[k] == axis_rule::slab || r.rule[k] == axis_rule::near_slab)
-      r.lane_inverse[k] = 1.0f / d[k];
+      r.lane_inverse[k] = static_cast<float>(r.inverse[k]);
     r.lane_neg_inverse[k] = -r.lane_inverse[k];
     r.slab_axes = r.slab_axes && r.rule[k] == axis_rule::slab;
   }
@@ -405,12 +417,42 @@ search_ray make_search_ray(const object_node& ray) {
 
 namespace {
 // Candidate sets are small: insertion sort, unless one is not.
+void order_pair(uint32_t& a, uint32_t& b) {
+  const uint32_t low = std::min(a, b);
+  b = std::max(a, b);
+  a = low;
+}
+
 void sort_positions(uint32_t* begin, uint32_t* end) {
+  // The usual sets of two to four by fixed exchanges, which need no branch
+  // on the values.
+  switch (end - begin) {
+    case 0:
+    case 1:
+      return;
+    case 2:
+      order_pair(begin[0], begin[1]);
+      return;
+    case 3:
+      order_pair(begin[0], begin[1]);
+      order_pair(begin[1], begin[2]);
+      order_pair(begin[0], begin[1]);
+      return;
+    case 4:
+      order_pair(begin[0], begin[1]);
+      order_pair(begin[2], begin[3]);
+      order_pair(begin[0], begin[2]);
+      order_pair(begin[1], begin[3]);
+      order_pair(begin[1], begin[2]);
+      return;
+    default:
+      break;
+  }
   if (end - begin > 32) {
     std::sort(begin, end);
     return;
   }
-  for (uint32_t* i = begin + (begin != end); i < end; ++i) {
+  for (uint32_t* i = begin + 1; i < end; ++i) {
     const uint32_t v = *i;
     uint32_t* j = i;
     for (; j != begin && *(j - 1) > v; --j) *j = *(j - 1);
@@ -436,24 +478,33 @@ lane_ray make_lane_ray(const search_index& index, const search_ray& ray) {
 
 namespace {
 
+// Writes the positions of the leaf lanes the ray may meet to found and
+// returns how many.
 template <bool slab_axes>
-void collect_from_hierarchy(const search_index& index, const list_record& list,
-                            const search_ray& ray, std::vector<uint32_t>& out, uint32_t* stack) {
+uint32_t collect_from_hierarchy(const search_index& index, const list_record& list,
+                                const search_ray& ray, uint32_t* found, uint32_t* stack) {
   const lane_ray lanes = make_lane_ray(index, ray);
+  uint32_t* out = found;
   uint32_t* top = stack;
   *top++ = list.root;
   while (top != stack) {
     const wide_node& node = index.nodes[*--top];
+    // Branches on the lanes met let the processor run ahead to the next
+    // node; a stack computed from the result would wait for each test.
     unsigned bits = wide_node_meets<slab_axes>(node, lanes, ray);
     for (int lane = 0; bits != 0; ++lane, bits >>= 1) {
       if ((bits & 1u) == 0) continue;
+      // Written both ways, only the right pointer moving on: a branch on
+      // leaf or node would be foreseen badly.
       const uint32_t child = node.child[lane];
-      if ((child & LEAF_LANE) != 0)
-        out.push_back(child & ~LEAF_LANE);
-      else
-        *top++ = child;
+      const uint32_t leaf = child >> 31;
+      *out = child & ~LEAF_LANE;
+      out += leaf;
+      *top = child;
+      top += leaf ^ 1u;
     }
   }
+  return static_cast<uint32_t>(out - found);
 }
 
 }  // namespace
@@ -465,11 +516,16 @@ void collect_candidates(const search_index& index, const list_record& list, cons
   for (uint32_t i = 0; i < list.side_count; ++i)
     out.push_back(index.side_positions[list.first_side + i]);
   if (list.root != NO_LIST) {
-    if (scratch.node_stack.size() < index.stack_need) scratch.node_stack.resize(index.stack_need);
-    if (ray.slab_axes)
-      collect_from_hierarchy<true>(index, list, ray, out, scratch.node_stack.data());
-    else
-      collect_from_hierarchy<false>(index, list, ray, out, scratch.node_stack.data());
+    // One more than can be used, for the write that does not count.
+    if (scratch.node_stack.size() <= index.stack_need)
+      scratch.node_stack.resize(index.stack_need + 1);
+    if (scratch.found.size() <= index.longest_list) scratch.found.resize(index.longest_list + 1);
+    uint32_t* const found = scratch.found.data();
+    const uint32_t count =
+        ray.slab_axes
+            ? collect_from_hierarchy<true>(index, list, ray, found, scratch.node_stack.data())
+            : collect_from_hierarchy<false>(index, list, ray, found, scratch.node_stack.data());
+    out.insert(out.end(), found, found + count);
   }
   sort_positions(out.data() + base, out.data() + out.size());
 }

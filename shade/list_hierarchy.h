@@ -49,11 +49,13 @@ struct alignas(16) wide_node {
   float lower[3][4];  // [axis][lane], rounded outwards
   float upper[3][4];
   float inv_two_radius[4];  // 1 / (2 * smallest sphere radius inside), 0 without
-  float t_start[4];         // where the ray's reach begins: 0, or -inf for the whole line
+  float t_start[4];  // where the ray's reach begins: 0, -inf for the whole line, +inf when empty
   uint32_t child[4];
 };
 // Sets lane lane of the node to the box (bounded reach); the caller sets the child.
 void put_lane(wide_node& node, int lane, const ray_box& box);
+// Marks lane lane of the node unused.
+void clear_lane(wide_node& node, int lane);
 
 struct list_record {
   uint32_t first_member;  // members[first_member + position]
@@ -71,6 +73,7 @@ struct search_index {
   std::vector<wide_node> nodes;
   std::vector<uint32_t> side_positions;
   uint32_t stack_need = 0;       // hierarchy nodes a search may hold at once
+  uint32_t longest_list = 0;     // members of the longest list with a hierarchy
   float lane_linear_pad = 0.0f;  // the pad factors of the four-lane test
   float lane_root_pad = 0.0f;
 };

@@ -78,7 +78,10 @@ inline unsigned wide_node_meets(const wide_node& node, const lane_ray& lanes,
     t_far = lanes_min(t_far, lanes_max(s0, s1));
   }
   unsigned bits = lanes_le_bits(t_near, t_far);
-  for (int k = 0; k < 4; ++k)
-    if (node.child[k] == EMPTY_LANE) bits &= ~(1u << k);
+  // An empty lane starts at infinity (see wide_node), which only an axis
+  // without a slab can leave unrejected.
+  if (!slab_axes)
+    for (int k = 0; k < 4; ++k)
+      if (node.child[k] == EMPTY_LANE) bits &= ~(1u << k);
   return bits;
 }

@@ -93,8 +93,12 @@ struct lane_check {
     for (int used = 1; used <= 4; ++used) {
       wide_node node{};
       for (int lane = 0; lane < 4; ++lane) {
-        node.child[lane] = lane < used ? LEAF_LANE | static_cast<uint32_t>(lane) : EMPTY_LANE;
-        if (lane < used) put_lane(node, lane, box);
+        if (lane < used) {
+          put_lane(node, lane, box);
+          node.child[lane] = LEAF_LANE | static_cast<uint32_t>(lane);
+        } else {
+          clear_lane(node, lane);
+        }
       }
       const unsigned bits = ray.slab_axes ? wide_node_meets<true>(node, lanes, ray)
                                           : wide_node_meets<false>(node, lanes, ray);
