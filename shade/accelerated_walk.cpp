@@ -15,7 +15,7 @@ void open_list(const search_index& index, uint32_t list_id, const search_ray& bo
                search_scratch& scratch) {
   const list_record& list = index.lists[list_id];
   search_frame frame{list_id, 0, 0, list.length, 0, true};
-  if (list.length >= MIN_HIERARCHY_LENGTH) {
+  if (!list.plain) {
     frame.every_member = false;
     frame.begin = static_cast<uint32_t>(scratch.candidates.size());
     frame.cursor = frame.begin;
@@ -59,7 +59,7 @@ object_node* accelerated_find_nearest(tracer_context& context, const search_inde
     frame.current = position;
     const list_member& member = index.members[index.lists[frame.list].first_member + position];
     // A short list's members are screened here, a long list's when collected.
-    if (frame.every_member && !member_may_meet(member, bounds_ray)) continue;
+    if (frame.every_member && !member_may_meet(index, member, bounds_ray)) continue;
     object_node* const node = member.node;
 
     ++scratch.executed_tests;

@@ -274,7 +274,8 @@ void index_list(search_index& index, uint32_t list_id) {
   list.first_side = static_cast<uint32_t>(index.side_positions.size());
   list.side_count = 0;
   // Leaf lanes hold positions below LEAF_LANE.
-  if (list.length < MIN_HIERARCHY_LENGTH || list.length >= LEAF_LANE) return;
+  list.plain = list.length < MIN_HIERARCHY_LENGTH || list.length >= LEAF_LANE;
+  if (list.plain) return;
   index.has_hierarchy = true;
   index.longest_list = std::max(index.longest_list, list.length);
 
@@ -332,6 +333,26 @@ void clear_lane(wide_node& node, int lane) {
   node.child[lane] = EMPTY_LANE;
 }
 
+namespace {
+// A list walked member by member: the boxes its members are screened with.
+void screen_members(search_index& index, const list_record& list) {
+  for (uint32_t position = 0; position < list.length; ++position) {
+    list_member& member = index.members[list.first_member + position];
+    const object_node& node = *member.node;
+    const ray_box box = member_box(node);
+    if (box.reach == hit_reach::never) {
+      member.screen = SCREEN_NEVER;
+      continue;
+    }
+    const bool costly = node.type == PARALLELOGRAM || node.type == TRIANGLE || node.type == RING ||
+                        node.type == QUADRATIC;
+    if (!costly || box.reach != hit_reach::bounded) continue;
+    member.screen = static_cast<uint32_t>(index.screens.size());
+    index.screens.push_back(box);
+  }
+}
+}  // namespace
+
 search_index build_search_index(object_node* tree) {
   search_index index;
   index.tree = tree;
@@ -353,18 +374,17 @@ search_index build_search_index(object_node* tree) {
         heads.push_back(node->child);
         index.lists.push_back({});
       }
-      const ray_box box = member_box(*node);
-      const bool costly = node->type == PARALLELOGRAM || node->type == TRIANGLE ||
-                          node->type == RING || node->type == QUADRATIC;
-      index.members.push_back({node, child, costly && box.reach == hit_reach::bounded, box});
+      index.members.push_back({node, child, SCREEN_NONE});
       ++length;
     }
     index.lists[id].first_member = first;
     index.lists[id].length = length;
     index_list(index, id);
+    if (index.lists[id].plain) screen_members(index, index.lists[id]);
   }
   index.lists.shrink_to_fit();
   index.members.shrink_to_fit();
+  index.screens.shrink_to_fit();
   index.nodes.shrink_to_fit();
   index.side_positions.shrink_to_fit();
   return index;
@@ -373,7 +393,7 @@ search_index build_search_index(object_node* tree) {
 std::size_t search_index_bytes(const search_index& index) {
   return sizeof(search_index) + index.lists.capacity() * sizeof(list_record) +
          index.members.capacity() * sizeof(list_member) +
-         index.nodes.capacity() * sizeof(wide_node) +
+         index.screens.capacity() * sizeof(ray_box) + index.nodes.capacity() * sizeof(wide_node) +
          index.side_positions.capacity() * sizeof(uint32_t);
 }
 

@@ -30,13 +30,17 @@ struct ray_box {
   hit_reach reach;       // members: never and anywhere skip the box
 };
 
+// What a list walked member by member tries before a member's own test.
+constexpr uint32_t SCREEN_NONE = 0xFFFFFFFFu;   // nothing: the test runs
+constexpr uint32_t SCREEN_NEVER = 0xFFFFFFFEu;  // the member never reports a hit
+
 struct list_member {
   object_node* node;
   uint32_t child_list;  // a group's child list, else NO_LIST
-  // In a list walked member by member, the box is tried first only where it
-  // is cheaper than the member's own test (flats and quadrics).
-  bool screened;
-  ray_box box;
+  // In a short list: SCREEN_NONE, SCREEN_NEVER, or the box in screens tried
+  // first, kept only where it is cheaper than the member's own test (flats
+  // and quadrics). Members of lists with a hierarchy have SCREEN_NONE.
+  uint32_t screen;
 };
 
 // Node of a hierarchy: up to four children side by side, each a box the
@@ -63,6 +67,7 @@ struct list_record {
   uint32_t root;        // top node of the hierarchy; NO_LIST when there is none
   uint32_t first_side;  // side_positions[first_side ...]: always candidates
   uint32_t side_count;
+  bool plain;  // walked member by member: too short for a hierarchy
 };
 
 struct search_index {
@@ -70,6 +75,7 @@ struct search_index {
   bool has_hierarchy = false;   // false: no list is long, the plain walk serves
   std::vector<list_record> lists;
   std::vector<list_member> members;
+  std::vector<ray_box> screens;
   std::vector<wide_node> nodes;
   std::vector<uint32_t> side_positions;
   uint32_t stack_need = 0;       // hierarchy nodes a search may hold at once
@@ -150,7 +156,9 @@ inline bool box_may_meet(const ray_box& box, const search_ray& ray) {
 }
 
 // Whether the walk of a short list must run its step on the member.
-inline bool member_may_meet(const list_member& member, const search_ray& ray) {
-  if (member.box.reach == hit_reach::never) return false;
-  return !member.screened || box_may_meet(member.box, ray);
+inline bool member_may_meet(const search_index& index, const list_member& member,
+                            const search_ray& ray) {
+  if (member.screen == SCREEN_NONE) return true;
+  if (member.screen == SCREEN_NEVER) return false;
+  return box_may_meet(index.screens[member.screen], ray);
 }
