@@ -195,23 +195,20 @@ void build_hierarchy(search_index& index, std::vector<build_item>& items, uint32
     tasks.pop_back();
     depth = std::max(depth, task.depth);
     item_range parts[4] = {{task.begin, task.end}};
+    double areas[4] = {range_area(items, task.begin, task.end)};
     int count = 1;
     while (count < 4) {
       int widest = -1;
-      double widest_area = -1.0;
-      for (int p = 0; p < count; ++p) {
-        if (parts[p].end - parts[p].begin < 2) continue;
-        const double area = range_area(items, parts[p].begin, parts[p].end);
-        if (area > widest_area) {
+      for (int p = 0; p < count; ++p)
+        if (parts[p].end - parts[p].begin >= 2 && (widest < 0 || areas[p] > areas[widest]))
           widest = p;
-          widest_area = area;
-        }
-      }
       if (widest < 0) break;
       const item_range whole = parts[widest];
       const uint32_t middle = split_items(items, whole.begin, whole.end);
       parts[widest] = {whole.begin, middle};
-      parts[count++] = {middle, whole.end};
+      areas[widest] = range_area(items, whole.begin, middle);
+      parts[count] = {middle, whole.end};
+      areas[count++] = range_area(items, middle, whole.end);
     }
     wide_node node{};
     for (int lane = 0; lane < 4; ++lane) {
