@@ -57,6 +57,15 @@ bool within_limits(const object_node& node, const vector& p) {
   const vector& hi = quadric_max(node);
   return lo.x <= p.x && p.x <= hi.x && lo.y <= p.y && p.y <= hi.y && lo.z <= p.z && p.z <= hi.z;
 }
+
+bool leaves_limits(const object_node& node, const vector& o, const vector& d) {
+  const vector& lo = quadric_min(node);
+  const vector& hi = quadric_max(node);
+  const bool x = (o.x < lo.x && d.x <= 0.0f) || (o.x > hi.x && d.x >= 0.0f);
+  const bool y = (o.y < lo.y && d.y <= 0.0f) || (o.y > hi.y && d.y >= 0.0f);
+  const bool z = (o.z < lo.z && d.z <= 0.0f) || (o.z > hi.z && d.z >= 0.0f);
+  return x || y || z;
+}
 }  // namespace
 
 int16_t quadratic_intersect(const object_node& line, const object_node& node, float& dist) {
@@ -70,6 +79,10 @@ int16_t quadratic_intersect(const object_node& line, const object_node& node, fl
     turn_into_frame(node, ray_direction(line), d);
     turn_into_frame(node, o, o);
   }
+  // A ray that starts outside a slab of the limits and does not head
+  // towards it has every point ahead outside the limits: o'.k + t d'.k
+  // rounds to o'.k or beyond it.
+  if (leaves_limits(node, o, d)) return 0;
   const vector& abc = quadric_abc(node);
   const double a = abc.x, b = abc.y, c = abc.z;
   const float k0 =

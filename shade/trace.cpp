@@ -8,6 +8,7 @@
 #include "geom/bbox.h"
 #include "geom/object_ops.h"
 #include "shade/accelerated_walk.h"
+#include "shade/list_hierarchy.h"
 #include "shade/pattern_eval.h"
 #include "shade/shading.h"
 #include "shade/shadow_filter.h"
@@ -52,7 +53,9 @@ object_node* find_nearest(tracer_context& context, object_node* list, const obje
   const std::size_t base = pending.size();
   // With acceleration on, group boxes are tested through the ray's
   // reciprocal (same verdicts); --no-accel keeps the box routine itself.
-  const bool quick_boxes = context.index != nullptr;
+  // A scene whose groups are all empty (its only list is the top one)
+  // does without.
+  const bool quick_boxes = context.index != nullptr && context.index->lists.size() > 1;
   const box_ray boxes = quick_boxes ? make_box_ray(ray) : box_ray{};
 
   // Groups are entered where they stand in their list, depth first; the
