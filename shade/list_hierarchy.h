@@ -130,7 +130,8 @@ void collect_candidates(const search_index& index, const list_record& list, cons
 
 // Whether the ray may meet anything inside the box (bounded reach). The box
 // is widened by the ray's pad (see geom/hit_bound.h); the slab test leaves an
-// axis unbounded where the group box test would.
+// axis unbounded where the group box test would. Short lists screen their
+// members with it; the hierarchies' four-lane test is never narrower.
 inline bool box_may_meet(const ray_box& box, const search_ray& ray) {
   const double a0 = box.lower[0] - ray.origin[0], b0 = box.upper[0] - ray.origin[0];
   const double a1 = box.lower[1] - ray.origin[1], b1 = box.upper[1] - ray.origin[1];
