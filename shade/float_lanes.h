@@ -3,6 +3,7 @@
 // arrays elsewhere (the browser build). Both give the same bits: each lane
 // is one IEEE single operation, and min and max pick their second argument
 // when the first comparison fails, as the SSE2 instructions do.
+#include <cmath>
 #include <cstdint>
 
 #if defined(__SSE2__)
@@ -38,6 +39,18 @@ inline float_lanes lanes_select(lane_mask m, float_lanes yes, float_lanes no) {
 // Bit k set where lane k of a is at most lane k of b.
 inline unsigned lanes_le_bits(float_lanes a, float_lanes b) {
   return static_cast<unsigned>(_mm_movemask_ps(_mm_cmple_ps(a.v, b.v)));
+}
+// |a|, lane by lane (the sign bit cleared, -0 included).
+inline float_lanes lanes_abs(float_lanes a) { return {_mm_andnot_ps(_mm_set1_ps(-0.0f), a.v)}; }
+// yes where the sign bit of a is set (-0 included), else +0.
+inline float_lanes lanes_if_negative(float_lanes a, float_lanes yes) {
+  return {_mm_and_ps(_mm_castsi128_ps(_mm_srai_epi32(_mm_castps_si128(a.v), 31)), yes.v)};
+}
+// Bit k set where p[k] equals v (p 16-byte aligned).
+inline unsigned lanes_equal_bits(const uint32_t* p, uint32_t v) {
+  const __m128i x = _mm_load_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i same = _mm_cmpeq_epi32(x, _mm_set1_epi32(static_cast<int>(v)));
+  return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(same)));
 }
 
 #else
@@ -87,6 +100,22 @@ inline unsigned lanes_le_bits(float_lanes a, float_lanes b) {
   unsigned bits = 0;
   for (int k = 0; k < 4; ++k)
     if (a.v[k] <= b.v[k]) bits |= 1u << k;
+  return bits;
+}
+inline float_lanes lanes_abs(float_lanes a) {
+  float_lanes r;
+  for (int k = 0; k < 4; ++k) r.v[k] = std::fabs(a.v[k]);
+  return r;
+}
+inline float_lanes lanes_if_negative(float_lanes a, float_lanes yes) {
+  float_lanes r;
+  for (int k = 0; k < 4; ++k) r.v[k] = std::signbit(a.v[k]) ? yes.v[k] : 0.0f;
+  return r;
+}
+inline unsigned lanes_equal_bits(const uint32_t* p, uint32_t v) {
+  unsigned bits = 0;
+  for (int k = 0; k < 4; ++k)
+    if (p[k] == v) bits |= 1u << k;
   return bits;
 }
 

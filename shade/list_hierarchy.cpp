@@ -316,17 +316,14 @@ void put_lane(wide_node& node, int lane, const ray_box& box) {
   }
   // An infinite inverse radius (a sphere of radius 0) times a zero square
   // is no number; the largest float keeps the product at 0 there.
-  node.inv_two_radius[lane] =
+  const float inverse =
       box.root_pad > 0.0f ? std::min(box.inv_two_radius, std::numeric_limits<float>::max()) : 0.0f;
-  node.t_start[lane] = box.whole_line != 0 ? -std::numeric_limits<float>::infinity() : 0.0f;
+  node.inv_two_radius[lane] = box.whole_line != 0 ? -inverse : inverse;
 }
 
 void clear_lane(wide_node& node, int lane) {
   for (int k = 0; k < 3; ++k) node.lower[k][lane] = node.upper[k][lane] = 0.0f;
   node.inv_two_radius[lane] = 0.0f;
-  // With every axis a slab the far end is finite: a reach that begins at
-  // infinity is never met.
-  node.t_start[lane] = std::numeric_limits<float>::infinity();
   node.child[lane] = EMPTY_LANE;
 }
 

@@ -49,11 +49,14 @@ struct list_member {
 constexpr uint32_t LEAF_LANE = 0x80000000u;
 constexpr uint32_t EMPTY_LANE = 0xFFFFFFFFu;
 
-struct alignas(16) wide_node {
+// Two cache lines a node.
+struct alignas(64) wide_node {
   float lower[3][4];  // [axis][lane], rounded outwards
   float upper[3][4];
-  float inv_two_radius[4];  // 1 / (2 * smallest sphere radius inside), 0 without
-  float t_start[4];  // where the ray's reach begins: 0, -inf for the whole line, +inf when empty
+  // 1 / (2 * smallest sphere radius inside), 0 without; the sign bit set
+  // (-0 without a sphere) where the ray's whole line counts, not only the
+  // half from its origin.
+  float inv_two_radius[4];
   uint32_t child[4];
 };
 // Sets lane lane of the node to the box (bounded reach); the caller sets the child.

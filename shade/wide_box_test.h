@@ -43,12 +43,14 @@ inline unsigned wide_node_meets(const wide_node& node, const lane_ray& lanes,
   const float_lanes far =
       lanes_max(lanes_max(lanes_max(below[0], above[0]), lanes_max(below[1], above[1])),
                 lanes_max(below[2], above[2]));
+  const float_lanes inverse_radius = lanes_load(node.inv_two_radius);
   const float_lanes k_root = far * lanes.root_pad;
   // A NaN square (0 times an infinite inverse radius) leaves k_root.
-  const float_lanes root = lanes_min(k_root * k_root * lanes_load(node.inv_two_radius), k_root);
+  const float_lanes root = lanes_min(k_root * k_root * lanes_abs(inverse_radius), k_root);
   const float_lanes pad = (far + lanes.reach) * lanes.linear_pad + root;
 
-  float_lanes t_near = lanes_load(node.t_start);
+  // The reach begins at the origin, or (sign bit set) anywhere on the line.
+  float_lanes t_near = lanes_if_negative(inverse_radius, lanes.minus_infinity);
   float_lanes t_far = lanes.plus_infinity;
   for (int k = 0; k < 3; ++k) {
     const float_lanes low_side = below[k] + pad;
@@ -77,11 +79,5 @@ inline unsigned wide_node_meets(const wide_node& node, const lane_ray& lanes,
     t_near = lanes_max(t_near, lanes_min(s0, s1));
     t_far = lanes_min(t_far, lanes_max(s0, s1));
   }
-  unsigned bits = lanes_le_bits(t_near, t_far);
-  // An empty lane starts at infinity (see wide_node), which only an axis
-  // without a slab can leave unrejected.
-  if (!slab_axes)
-    for (int k = 0; k < 4; ++k)
-      if (node.child[k] == EMPTY_LANE) bits &= ~(1u << k);
-  return bits;
+  return lanes_le_bits(t_near, t_far) & ~lanes_equal_bits(node.child, EMPTY_LANE);
 }
