@@ -1,10 +1,15 @@
 // Scenes from the fuzzer are read, prepared and traced as a tiny picture
-// sent to /dev/null. Every input starts from a fresh world; a fatal error
-// is the expected end of most of them.
+// sent to /dev/null, once with the plain walk and once with the search
+// index: any difference between the two pictures, counters or failures is
+// a finding. Every input starts from a fresh world; a fatal error is the
+// expected end of most of them.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include "core/fatal_error.h"
 #include "core/heap.h"
@@ -12,11 +17,13 @@
 #include "core/world.h"
 #include "geom/prepare.h"
 #include "render/camera.h"
+#include "render/png_picture.h"
 #include "render/progress.h"
 #include "render/raw_file.h"
 #include "render/screen.h"
 #include "scene/lexer.h"
 #include "scene/world_commands.h"
+#include "shade/list_hierarchy.h"
 
 namespace {
 
@@ -42,6 +49,40 @@ void cap_picture() {
   world.file_name = "/dev/null";
 }
 
+// What one trace of the capped picture gave.
+struct trace_outcome {
+  std::vector<uint8_t> pixels;  // scanlines 0 to 2 * MAX_SIDE - 1
+  tracer_counters counters;
+  std::optional<int> failure;  // the code of a fatal error during the trace
+};
+
+trace_outcome trace_once(const search_index* index) {
+  trace_outcome outcome;
+  png_picture copy(world.width, 2 * MAX_SIDE);
+  copy_scanlines_to(&copy);
+  open_output();
+  tracer_context context;
+  context.index = index;
+  try {
+    trace_screen(context);
+    close_output();
+  } catch (const fatal_exit& failure) {
+    outcome.failure = failure.code;
+    discard_output();
+  }
+  copy_scanlines_to(nullptr);
+  outcome.pixels = copy.rgb();
+  outcome.counters = context.counters;
+  return outcome;
+}
+
+bool same_counters(const tracer_counters& a, const tracer_counters& b) {
+  return a.intersect_tests == b.intersect_tests && a.object_hits == b.object_hits &&
+         a.bbox_hits == b.bbox_hits && a.primary_rays == b.primary_rays &&
+         a.lamp_rays == b.lamp_rays && a.secondary_rays == b.secondary_rays &&
+         a.pattern_checks == b.pattern_checks;
+}
+
 void render(std::FILE* scene) {
   lexer_open(scene);
   parse_world();
@@ -49,10 +90,17 @@ void render(std::FILE* scene) {
   prepare_tree(world.tree);
   cap_picture();
   setup_observer();
-  open_output();
-  tracer_context context;
-  trace_screen(context);
-  close_output();
+  const search_index index = build_search_index(world.tree);
+  const trace_outcome plain = trace_once(nullptr);
+  const trace_outcome accelerated = trace_once(&index);
+  // A failed trace stops where its worker was: only the failure and the
+  // scanlines before it are defined, not the counters.
+  const bool counters_defined = !plain.failure.has_value();
+  if (plain.pixels != accelerated.pixels || plain.failure != accelerated.failure ||
+      (counters_defined && !same_counters(plain.counters, accelerated.counters))) {
+    std::fputs("the search index changed the picture, a counter or a failure\n", stderr);
+    std::abort();
+  }
 }
 
 }  // namespace
