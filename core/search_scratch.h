@@ -15,6 +15,9 @@ struct search_frame {
   uint32_t end;
   uint32_t current;   // position in the list of the member being handled
   bool every_member;  // cursor and end are list positions, not buffer indices
+  // The plain walk of short lists: bit p (modulo 32) clear where member p
+  // cannot report a hit.
+  uint32_t met = 0xFFFFFFFFu;
 };
 
 struct search_scratch {

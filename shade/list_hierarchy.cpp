@@ -268,6 +268,8 @@ double box_area(const double lo[3], const double hi[3]) {
 void index_list(search_index& index, uint32_t list_id) {
   list_record& list = index.lists[list_id];
   list.root = NO_LIST;
+  list.first_lane = NO_LIST;
+  list.always_met = 0;
   list.first_side = static_cast<uint32_t>(index.side_positions.size());
   list.side_count = 0;
   // Leaf lanes hold positions below LEAF_LANE.
@@ -345,6 +347,26 @@ void screen_members(search_index& index, const list_record& list) {
     index.screens.push_back(box);
   }
 }
+
+// A short list: each member's box in a lane of its own, by position.
+void lay_out_member_lanes(search_index& index, list_record& list) {
+  if (list.length < 2 || list.length >= MIN_HIERARCHY_LENGTH) return;
+  list.first_lane = static_cast<uint32_t>(index.lane_nodes.size());
+  index.lane_nodes.resize(index.lane_nodes.size() + (list.length + 3) / 4);
+  for (uint32_t position = 0; position < list.length; ++position) {
+    wide_node& node = index.lane_nodes[list.first_lane + position / 4];
+    const int lane = static_cast<int>(position % 4);
+    const ray_box box = member_box(*index.members[list.first_member + position].node);
+    // Lanes without a box report nothing; always_met speaks for them.
+    clear_lane(node, lane);
+    if (box.reach == hit_reach::anywhere) list.always_met |= 1u << position;
+    if (box.reach != hit_reach::bounded) continue;
+    put_lane(node, lane, box);
+    node.child[lane] = position;
+  }
+  for (uint32_t position = list.length; position % 4 != 0; ++position)
+    clear_lane(index.lane_nodes[list.first_lane + position / 4], static_cast<int>(position % 4));
+}
 }  // namespace
 
 search_index build_search_index(object_node* tree) {
@@ -374,13 +396,17 @@ search_index build_search_index(object_node* tree) {
     index.lists[id].first_member = first;
     index.lists[id].length = length;
     index_list(index, id);
-    if (index.lists[id].plain) screen_members(index, index.lists[id]);
+    if (index.lists[id].plain) {
+      screen_members(index, index.lists[id]);
+      lay_out_member_lanes(index, index.lists[id]);
+    }
   }
   index.lists.shrink_to_fit();
   index.members.shrink_to_fit();
   index.screens.shrink_to_fit();
   index.nodes.shrink_to_fit();
   index.side_positions.shrink_to_fit();
+  index.lane_nodes.shrink_to_fit();
   return index;
 }
 
@@ -388,7 +414,8 @@ std::size_t search_index_bytes(const search_index& index) {
   return sizeof(search_index) + index.lists.capacity() * sizeof(list_record) +
          index.members.capacity() * sizeof(list_member) +
          index.screens.capacity() * sizeof(ray_box) + index.nodes.capacity() * sizeof(wide_node) +
-         index.side_positions.capacity() * sizeof(uint32_t);
+         index.side_positions.capacity() * sizeof(uint32_t) +
+         index.lane_nodes.capacity() * sizeof(wide_node);
 }
 
 search_ray make_search_ray(const object_node& ray) {

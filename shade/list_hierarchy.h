@@ -71,6 +71,11 @@ struct list_record {
   uint32_t first_side;  // side_positions[first_side ...]: always candidates
   uint32_t side_count;
   bool plain;  // walked member by member: too short for a hierarchy
+  // A short list walked plainly (2 up to MIN_HIERARCHY_LENGTH - 1 members):
+  // its members' boxes, four to a node, from lane_nodes[first_lane] on;
+  // NO_LIST for any other list (see shade/member_lanes.h).
+  uint32_t first_lane;
+  uint32_t always_met;  // bit p: member p has no usable bound, always tested
 };
 
 struct search_index {
@@ -81,6 +86,7 @@ struct search_index {
   std::vector<ray_box> screens;
   std::vector<wide_node> nodes;
   std::vector<uint32_t> side_positions;
+  std::vector<wide_node> lane_nodes;  // members of short lists, by position
   uint32_t stack_need = 0;       // hierarchy nodes a search may hold at once
   uint32_t longest_list = 0;     // members of the longest list with a hierarchy
   float lane_linear_pad = 0.0f;  // the pad factors of the four-lane test

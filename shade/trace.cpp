@@ -1,5 +1,6 @@
 #include "shade/trace.h"
 
+#include <bit>
 #include <vector>
 
 #include "core/color_info.h"
@@ -9,6 +10,7 @@
 #include "geom/object_ops.h"
 #include "shade/accelerated_walk.h"
 #include "shade/list_hierarchy.h"
+#include "shade/member_lanes.h"
 #include "shade/pattern_eval.h"
 #include "shade/shading.h"
 #include "shade/shadow_filter.h"
@@ -34,6 +36,118 @@ void scale_down(color_triple& c) {
 
 }  // namespace
 
+namespace {
+
+// What the walk does after a member's step.
+enum class step_outcome : uint8_t { next, enter_group, stop };
+
+// The walk's step on one member: its test (and hole lookup), the counters,
+// and the nearest hit or, in shadow mode, the stop or the filter.
+inline step_outcome walk_step(tracer_context& context, object_node& node, const object_node& ray,
+                              const box_ray* boxes, float& nearest, int16_t shadow,
+                              vector* filter) {
+  float d = 0.0f;
+  int16_t hit;
+  if (boxes != nullptr && node.type == BBOX) {
+    hit = bbox_meets(*boxes, ray, node) ? 1 : 0;
+    d = 10.0f;
+  } else {
+    hit = object_ops[node.type].intersect(ray, node, d);
+  }
+  if (hit != 0 && node.remove != nullptr) {
+    vector p;
+    ray_point(p, ray, d);
+    if (match_pattern(context, node, node.remove, p, nullptr, 1.0, 1.0) != 0) hit = 0;
+  }
+  ++context.counters.intersect_tests;
+  if (hit == 0 || !(d > MIN_DISTANCE)) return step_outcome::next;
+
+  if (node.type == BBOX) {
+    ++context.counters.bbox_hits;
+    return step_outcome::enter_group;
+  }
+
+  ++context.counters.object_hits;
+  if (shadow != 0) {
+    if (d < LAMP_DISTANCE) {
+      const color_triple& trans = node.cinfo.trans;
+      if (is_opaque(trans)) {
+        context.shadow_stop = 1;
+        context.nearest_hit = &node;
+        return step_outcome::stop;
+      }
+      if (filter != nullptr) filter_through(*filter, trans);
+    }
+  } else if (nearest > d) {
+    nearest = d;
+    context.nearest_hit = &node;
+  }
+  return step_outcome::next;
+}
+
+// The met mask of a list without lanes; a list with lanes has fewer than 32
+// members and no bit set beyond them.
+constexpr uint32_t EVERY_MEMBER = 0xFFFFFFFFu;
+
+// Opens a list of the index for the walk, with the members the ray may meet.
+template <bool slab_axes>
+void open_short_list(search_scratch& scratch, const search_index& index, uint32_t list_id,
+                     const lane_ray& lanes, const search_ray& bounds_ray) {
+  const list_record& list = index.lists[list_id];
+  search_frame frame{list_id, 0, 0, list.length, 0, true, EVERY_MEMBER};
+  if (list.first_lane != NO_LIST)
+    frame.met = members_met<slab_axes>(index, list, lanes, bounds_ray);
+  scratch.frames.push_back(frame);
+}
+
+// The plain walk over the index's lists: the same members in the same order,
+// each counted, but the test of a member whose box the ray misses is skipped
+// (it would report nothing).
+template <bool slab_axes>
+object_node* find_nearest_by_lanes(tracer_context& context, const search_index& index,
+                                   const search_ray& bounds_ray, const object_node& ray,
+                                   float& nearest, int16_t shadow, vector* filter) {
+  const lane_ray lanes = make_lane_ray(index, bounds_ray);
+  const bool quick_boxes = index.lists.size() > 1;
+  const box_ray boxes = quick_boxes ? make_box_ray(ray) : box_ray{};
+  const box_ray* const group_boxes = quick_boxes ? &boxes : nullptr;
+  search_scratch& scratch = context.search;
+  scratch.frames.clear();
+  open_short_list<slab_axes>(scratch, index, 0, lanes, bounds_ray);
+  while (!scratch.frames.empty()) {
+    search_frame& frame = scratch.frames.back();
+    if (frame.cursor == frame.end) {
+      scratch.frames.pop_back();
+      continue;
+    }
+    uint32_t position = frame.cursor;
+    if (frame.met != EVERY_MEMBER) {
+      // Straight to the next member that may meet the ray; those passed
+      // over count as tested, as the plain walk tests them.
+      const uint32_t ahead = frame.met >> position;
+      const uint32_t next =
+          ahead == 0 ? frame.end : position + static_cast<uint32_t>(std::countr_zero(ahead));
+      context.counters.intersect_tests += next - position;
+      if (next == frame.end) {
+        scratch.frames.pop_back();
+        continue;
+      }
+      position = next;
+    }
+    frame.cursor = position + 1;
+    const list_member& member = index.members[index.lists[frame.list].first_member + position];
+    const step_outcome outcome =
+        walk_step(context, *member.node, ray, group_boxes, nearest, shadow, filter);
+    if (outcome == step_outcome::stop) break;
+    if (outcome == step_outcome::enter_group && member.child_list != NO_LIST)
+      open_short_list<slab_axes>(scratch, index, member.child_list, lanes, bounds_ray);
+  }
+  scratch.frames.clear();
+  return context.nearest_hit;
+}
+
+}  // namespace
+
 object_node* find_nearest(tracer_context& context, object_node* list, const object_node& ray,
                           float& nearest, int16_t shadow, int16_t top, vector* filter) {
   std::vector<object_node*>& pending = context.pending;
@@ -44,10 +158,17 @@ object_node* find_nearest(tracer_context& context, object_node* list, const obje
     context.shadow_stop = 0;
     pending.clear();  // whatever a search cut short by a fatal error left
     const search_index* index = context.index;
-    if (index != nullptr && index->tree == list && index->has_hierarchy) {
+    if (index != nullptr && index->tree == list) {
       const search_ray bounds_ray = make_search_ray(ray);
-      if (bounds_ray.usable)
-        return accelerated_find_nearest(context, *index, bounds_ray, ray, nearest, shadow, filter);
+      if (bounds_ray.usable) {
+        if (index->has_hierarchy)
+          return accelerated_find_nearest(context, *index, bounds_ray, ray, nearest, shadow,
+                                          filter);
+        return bounds_ray.slab_axes ? find_nearest_by_lanes<true>(context, *index, bounds_ray, ray,
+                                                                   nearest, shadow, filter)
+                                    : find_nearest_by_lanes<false>(context, *index, bounds_ray,
+                                                                    ray, nearest, shadow, filter);
+      }
     }
   }
   const std::size_t base = pending.size();
@@ -57,6 +178,7 @@ object_node* find_nearest(tracer_context& context, object_node* list, const obje
   // does without.
   const bool quick_boxes = context.index != nullptr && context.index->lists.size() > 1;
   const box_ray boxes = quick_boxes ? make_box_ray(ray) : box_ray{};
+  const box_ray* const group_boxes = quick_boxes ? &boxes : nullptr;
 
   // Groups are entered where they stand in their list, depth first; the
   // rest of the enclosing list waits on the stack.
@@ -68,47 +190,13 @@ object_node* find_nearest(tracer_context& context, object_node* list, const obje
       pending.pop_back();
       continue;
     }
-
-    float d = 0.0f;
-    int16_t hit;
-    if (quick_boxes && node->type == BBOX) {
-      hit = bbox_meets(boxes, ray, *node) ? 1 : 0;
-      d = 10.0f;
-    } else {
-      hit = object_ops[node->type].intersect(ray, *node, d);
-    }
-    if (hit != 0 && node->remove != nullptr) {
-      vector p;
-      ray_point(p, ray, d);
-      if (match_pattern(context, *node, node->remove, p, nullptr, 1.0, 1.0) != 0) hit = 0;
-    }
-    ++context.counters.intersect_tests;
-    if (hit == 0 || !(d > MIN_DISTANCE)) {
-      node = node->next;
-      continue;
-    }
-
-    if (node->type == BBOX) {
-      ++context.counters.bbox_hits;
+    const step_outcome outcome =
+        walk_step(context, *node, ray, group_boxes, nearest, shadow, filter);
+    if (outcome == step_outcome::stop) break;
+    if (outcome == step_outcome::enter_group) {
       if (node->next != nullptr) pending.push_back(node->next);
       node = node->child;
       continue;
-    }
-
-    ++context.counters.object_hits;
-    if (shadow != 0) {
-      if (d < LAMP_DISTANCE) {
-        const color_triple& trans = node->cinfo.trans;
-        if (is_opaque(trans)) {
-          context.shadow_stop = 1;
-          context.nearest_hit = node;
-          break;
-        }
-        if (filter != nullptr) filter_through(*filter, trans);
-      }
-    } else if (nearest > d) {
-      nearest = d;
-      context.nearest_hit = node;
     }
     node = node->next;
   }
