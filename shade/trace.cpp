@@ -94,10 +94,16 @@ template <bool slab_axes>
 void open_short_list(search_scratch& scratch, const search_index& index, uint32_t list_id,
                      const lane_ray& lanes, const search_ray& bounds_ray) {
   const list_record& list = index.lists[list_id];
-  search_frame frame{list_id, 0, 0, list.length, 0, true, EVERY_MEMBER};
-  if (list.first_lane != NO_LIST)
-    frame.met = members_met<slab_axes>(index, list, lanes, bounds_ray);
-  scratch.frames.push_back(frame);
+  const uint32_t met = list.first_lane != NO_LIST
+                           ? members_met<slab_axes>(index, list, lanes, bounds_ray)
+                           : EVERY_MEMBER;
+  // Written field by field where it lives: a frame put together on the
+  // stack and copied whole is read back before its parts are stored.
+  search_frame& frame = scratch.frames.emplace_back();
+  frame.list = list_id;
+  frame.cursor = 0;
+  frame.end = list.length;
+  frame.met = met;
 }
 
 // The plain walk over the index's lists: the same members in the same order,
