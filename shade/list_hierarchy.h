@@ -87,9 +87,9 @@ struct search_index {
   std::vector<wide_node> nodes;
   std::vector<uint32_t> side_positions;
   std::vector<wide_node> lane_nodes;  // members of short lists, by position
-  uint32_t stack_need = 0;       // hierarchy nodes a search may hold at once
-  uint32_t longest_list = 0;     // members of the longest list with a hierarchy
-  float lane_linear_pad = 0.0f;  // the pad factors of the four-lane test
+  uint32_t stack_need = 0;            // hierarchy nodes a search may hold at once
+  uint32_t longest_list = 0;          // members of the longest list with a hierarchy
+  float lane_linear_pad = 0.0f;       // the pad factors of the four-lane test
   float lane_root_pad = 0.0f;
 };
 

@@ -114,9 +114,7 @@ object_node* find_nearest_by_lanes(tracer_context& context, const search_index& 
                                    const search_ray& bounds_ray, const object_node& ray,
                                    float& nearest, int16_t shadow, vector* filter) {
   const lane_ray lanes = make_lane_ray(index, bounds_ray);
-  const bool quick_boxes = index.lists.size() > 1;
-  const box_ray boxes = quick_boxes ? make_box_ray(ray) : box_ray{};
-  const box_ray* const group_boxes = quick_boxes ? &boxes : nullptr;
+  const box_ray boxes = make_box_ray(ray);
   search_scratch& scratch = context.search;
   scratch.frames.clear();
   open_short_list<slab_axes>(scratch, index, 0, lanes, bounds_ray);
@@ -143,7 +141,7 @@ object_node* find_nearest_by_lanes(tracer_context& context, const search_index& 
     frame.cursor = position + 1;
     const list_member& member = index.members[index.lists[frame.list].first_member + position];
     const step_outcome outcome =
-        walk_step(context, *member.node, ray, group_boxes, nearest, shadow, filter);
+        walk_step(context, *member.node, ray, &boxes, nearest, shadow, filter);
     if (outcome == step_outcome::stop) break;
     if (outcome == step_outcome::enter_group && member.child_list != NO_LIST)
       open_short_list<slab_axes>(scratch, index, member.child_list, lanes, bounds_ray);
@@ -163,17 +161,21 @@ object_node* find_nearest(tracer_context& context, object_node* list, const obje
     context.nearest_hit = nullptr;
     context.shadow_stop = 0;
     pending.clear();  // whatever a search cut short by a fatal error left
+    // A scene of one short list (no groups) is walked plainly: its few
+    // tests cost less than preparing the ray for the bounds.
     const search_index* index = context.index;
-    if (index != nullptr && index->tree == list) {
+    if (index != nullptr && index->tree == list &&
+        (index->has_hierarchy || index->lists.size() > 1)) {
       const search_ray bounds_ray = make_search_ray(ray);
       if (bounds_ray.usable) {
         if (index->has_hierarchy)
           return accelerated_find_nearest(context, *index, bounds_ray, ray, nearest, shadow,
                                           filter);
-        return bounds_ray.slab_axes ? find_nearest_by_lanes<true>(context, *index, bounds_ray, ray,
-                                                                   nearest, shadow, filter)
-                                    : find_nearest_by_lanes<false>(context, *index, bounds_ray,
-                                                                    ray, nearest, shadow, filter);
+        if (bounds_ray.slab_axes)
+          return find_nearest_by_lanes<true>(context, *index, bounds_ray, ray, nearest, shadow,
+                                             filter);
+        return find_nearest_by_lanes<false>(context, *index, bounds_ray, ray, nearest, shadow,
+                                            filter);
       }
     }
   }
