@@ -17,6 +17,7 @@
 #include "geom/object_ops.h"
 #include "geom/prepare.h"
 #include "shade/list_hierarchy.h"
+#include "shade/member_lanes.h"
 #include "shade/trace.h"
 #include "tests/vexa/support/scene_generator.h"
 #include "tests/vexa/support/support.h"
@@ -205,11 +206,120 @@ scene_recipe walk_recipe(uint32_t seed, bool grouped, bool instances, double off
   return r;
 }
 
+scene_recipe short_recipe(uint32_t seed, bool instances, double offset) {
+  scene_recipe r = walk_recipe(seed, false, instances, offset);
+  r.short_lists = true;
+  return r;
+}
+
+// The last four have short lists only: the plain walk with lanes.
 INSTANTIATE_TEST_SUITE_P(
     GeneratedScenes, AcceleratedWalkTest,
     ::testing::Values(walk_recipe(21, false, false, 0.0), walk_recipe(22, true, false, 0.0),
                       walk_recipe(23, false, true, 0.0), walk_recipe(24, true, true, 0.0),
-                      walk_recipe(25, false, false, 4.0e4), walk_recipe(26, true, true, 1.0e6)));
+                      walk_recipe(25, false, false, 4.0e4), walk_recipe(26, true, true, 1.0e6),
+                      short_recipe(27, false, 0.0), short_recipe(28, true, 0.0),
+                      short_recipe(29, false, 3.0e4), short_recipe(30, true, 2.0e6)));
+
+// Directions that put each axis rule of the lanes to work: exact zeros,
+// components just either side of 0.001, and some too small to invert.
+vector axis_rule_variant(vector dir, int variant, dice& d) {
+  switch (variant) {
+    case 1:
+      dir.x = 0.0f;
+      break;
+    case 2:
+      dir.y = static_cast<float>(d.uniform(0.0009, 0.0011)) * (d.uniform(0, 1) < 0.5 ? -1 : 1);
+      break;
+    case 3:
+      dir.z = 1.0e-25f;
+      break;
+    case 4:
+      dir.x = 0.001f;
+      dir.z = -0.001f;
+      break;
+    default:
+      break;
+  }
+  return dir;
+}
+
+// Member by member: the lanes of a short list never drop a member whose
+// routine reports a hit the walk would act on (beyond the minimum distance,
+// or at any distance for a REMOVE flat, whose hole lookup counts). A group
+// is checked against its reference box test.
+class MemberLanesTest : public world_test<::testing::TestWithParam<scene_recipe>> {};
+
+TEST_P(MemberLanesTest, LanesNeverDropAMemberItsRoutineAccepts) {
+  load_scene(generated_scene(GetParam()));
+  prepare_world();
+  const search_index index = build_search_index(world.tree);
+  ASSERT_FALSE(index.has_hierarchy);
+  dice d(GetParam().seed);
+  const float offset = static_cast<float>(GetParam().offset);
+  const vector eye = world.observer->loc;
+  int64_t accepted = 0;
+  int64_t dropped = 0;
+  int lists_with_lanes = 0;
+  for (const list_record& list : index.lists) {
+    if (list.first_lane == NO_LIST) continue;
+    ++lists_with_lanes;
+    for (uint32_t aimed = 0; aimed < list.length; ++aimed) {
+      const object_node& target_node = *index.members[list.first_member + aimed].node;
+      for (const vector& target : edge_points(target_node, d)) {
+        for (int j = 0; j < 10; ++j) {
+          // From the eye, from inside the cloud, and from the target itself
+          // (as a secondary ray leaves a surface).
+          const vector from = j % 3 == 0   ? eye
+                              : j % 3 == 1 ? vector{static_cast<float>(offset + d.uniform(-10, 10)),
+                                                    static_cast<float>(offset + d.uniform(-6, 7)),
+                                                    static_cast<float>(offset + d.uniform(-7, 11))}
+                                           : target;
+          const double jitter = std::pow(10.0, -d.uniform(1.0, 7.0));
+          const vector aim{static_cast<float>(target.x + d.uniform(-jitter, jitter)),
+                           static_cast<float>(target.y + d.uniform(-jitter, jitter)),
+                           static_cast<float>(target.z + d.uniform(-jitter, jitter))};
+          vector dir = j % 3 == 2 ? vector{static_cast<float>(d.uniform(-1, 1)),
+                                           static_cast<float>(d.uniform(-1, 1)),
+                                           static_cast<float>(d.uniform(-1, 1))}
+                                  : sub(aim, from);
+          dir = axis_rule_variant(dir, j / 2, d);
+          const object_node ray = make_line(from, dir);
+          const search_ray bounds_ray = make_search_ray(ray);
+          if (!bounds_ray.usable) continue;
+          const lane_ray lanes = make_lane_ray(index, bounds_ray);
+          const uint32_t met = bounds_ray.slab_axes
+                                   ? members_met<true>(index, list, lanes, bounds_ray)
+                                   : members_met<false>(index, list, lanes, bounds_ray);
+          for (uint32_t position = 0; position < list.length; ++position) {
+            object_node& member = *index.members[list.first_member + position].node;
+            float distance = 0.0f;
+            const int16_t hit = object_ops[member.type].intersect(ray, member, distance);
+            const bool acts = hit != 0 && (distance > 0.001 || member.remove != nullptr);
+            const bool kept = ((met >> position) & 1u) != 0;
+            if (acts) {
+              ++accepted;
+              ASSERT_TRUE(kept) << "member " << position << " (type " << member.type
+                                << ") dropped; ray from (" << from.x << ", " << from.y << ", "
+                                << from.z << ") along (" << dir.x << ", " << dir.y << ", " << dir.z
+                                << "), distance " << distance;
+            }
+            if (!kept) ++dropped;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(lists_with_lanes, 10);
+  EXPECT_GT(accepted, 1000);
+  EXPECT_GT(dropped, accepted);  // the lanes do skip members
+}
+
+INSTANTIATE_TEST_SUITE_P(GeneratedScenes, MemberLanesTest,
+                         ::testing::Values(short_recipe(31, false, 0.0),
+                                           short_recipe(32, true, 0.0),
+                                           short_recipe(33, false, 5.0e4),
+                                           short_recipe(34, true, 3.0e6)));
 
 using AcceleratedRuleTest = world_test<>;
 
