@@ -229,7 +229,7 @@ vector axis_rule_variant(vector dir, int variant, dice& d) {
       dir.x = 0.0f;
       break;
     case 2:
-      dir.y = static_cast<float>(d.uniform(0.0009, 0.0011)) * (d.uniform(0, 1) < 0.5 ? -1 : 1);
+      dir.y = static_cast<float>(d.uniform(0.0009, 0.0011) * (d.uniform(0, 1) < 0.5 ? -1.0 : 1.0));
       break;
     case 3:
       dir.z = 1.0e-25f;
