@@ -11,33 +11,22 @@
 
 #include "geom/bbox.h"
 #include "tests/vexa/geom/shapes.h"
+#include "tests/vexa/support/dice.h"
 
 using namespace shapes;
 
 namespace {
 
-class dice {
- public:
-  explicit dice(uint32_t seed) : state_(seed * 2654435761u + 1u) {}
-  uint32_t next() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return state_;
-  }
-  double uniform(double lo, double hi) { return lo + (hi - lo) * (next() / 4294967296.0); }
-  float magnitude(double lo_exp, double hi_exp) {
-    const float m = static_cast<float>(std::pow(10.0, uniform(lo_exp, hi_exp)));
-    return (next() & 1) != 0 ? m : -m;
-  }
-  template <typename T>
-  const T& pick(const std::vector<T>& v) {
-    return v[next() % v.size()];
-  }
+// A power of ten between the exponents, either sign.
+float magnitude(dice& rng, double lo_exp, double hi_exp) {
+  const float m = static_cast<float>(std::pow(10.0, rng.uniform(lo_exp, hi_exp)));
+  return (rng.next() & 1) != 0 ? m : -m;
+}
 
- private:
-  uint32_t state_;
-};
+template <typename T>
+const T& pick(dice& rng, const std::vector<T>& v) {
+  return v[rng.next() % v.size()];
+}
 
 // Direction components that sit on or near the parallel limit, or vanish.
 const std::vector<float> edgy_components = {
@@ -104,12 +93,13 @@ vector boundary_point(dice& rng, const object_node& box) {
 vector random_direction(dice& rng) {
   vector d;
   for (int k = 0; k < 3; ++k)
-    set_component(d, k, rng.next() % 3 == 0 ? rng.pick(edgy_components) : rng.magnitude(-4.0, 2.0));
+    set_component(d, k,
+                  rng.next() % 3 == 0 ? pick(rng, edgy_components) : magnitude(rng, -4.0, 2.0));
   return d;
 }
 
 TEST(BboxMeets, RandomRaysGiveTheExactVerdict) {
-  dice rng(1);
+  dice rng(1, 1u);
   outcome o;
   for (int i = 0; i < 100000; ++i) {
     const object_node box = random_box(rng);
@@ -139,7 +129,7 @@ TEST(BboxMeets, RandomRaysGiveTheExactVerdict) {
 // that start on the boundary itself: the entry and exit distances tie or
 // nearly tie after rounding.
 TEST(BboxMeets, GrazingRaysGiveTheExactVerdict) {
-  dice rng(2);
+  dice rng(2, 1u);
   outcome o;
   for (int i = 0; i < 100000; ++i) {
     const object_node box = random_box(rng);

@@ -12,6 +12,7 @@
 
 #include "geom/object_ops.h"
 #include "tests/vexa/geom/shapes.h"
+#include "tests/vexa/support/dice.h"
 
 using namespace shapes;
 
@@ -21,20 +22,6 @@ object_node prepared(object_node n) {
   object_ops[n.type].prepare(n);
   return n;
 }
-
-class dice {
- public:
-  explicit dice(uint32_t seed) : state_(seed * 747796405u + 1u) {}
-  double uniform(double lo, double hi) {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return lo + (hi - lo) * (state_ / 4294967296.0);
-  }
-
- private:
-  uint32_t state_;
-};
 
 // The pad the search adds for a ray from origin, as its box test does.
 double ray_pad(const hit_bound& b, const double origin[3]) {
@@ -86,7 +73,7 @@ void expect_hits_bounded(const family_case& c, uint32_t seed) {
   const object_node& node = c.node;
   const hit_bound b = bound_of_hits(node);
   ASSERT_EQ(b.reach, hit_reach::bounded) << c.name;
-  dice d(seed);
+  dice d(seed, 1u, 747796405u);
   int accepted = 0;
   for (int i = 0; i < 40000; ++i) {
     const double spread = i % 4 == 0 ? 60.0 : 8.0;
@@ -237,7 +224,7 @@ TEST(HitBoundTest, DegenerateShapes) {
 
 TEST(HitBoundTest, ZeroNormalNeverHits) {
   const object_node n = prepared(flat(PARALLELOGRAM, {0, 0, 0}, {1, 1, 0}, {2, 2, 0}));
-  dice d(7);
+  dice d(7, 1u, 747796405u);
   for (int i = 0; i < 1000; ++i) {
     const object_node r =
         ray({static_cast<float>(d.uniform(-5, 5)), static_cast<float>(d.uniform(-5, 5)), 3.0f},

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/vexa/geom/shapes.h"
+#include "tests/vexa/support/dice.h"
 
 using namespace shapes;
 
@@ -59,23 +60,6 @@ int16_t full_test(const object_node& line, const object_node& node, float& dist)
   return dist > 0.001 ? 1 : 0;
 }
 
-class dice {
- public:
-  explicit dice(uint32_t seed) : state_(seed * 2654435761u + 7u) {}
-  uint32_t next() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return state_;
-  }
-  float uniform(double lo, double hi) {
-    return static_cast<float>(lo + (hi - lo) * (next() / 4294967296.0));
-  }
-
- private:
-  uint32_t state_;
-};
-
 // A component that now and then leaves the origin's slab coordinate alone.
 float component(dice& rng) {
   switch (rng.next() % 6) {
@@ -84,25 +68,26 @@ float component(dice& rng) {
     case 1:
       return -0.0f;
     case 2:
-      return rng.uniform(-1e-6, 1e-6);
+      return rng.uniform_float(-1e-6, 1e-6);
     default:
-      return rng.uniform(-2.0, 2.0);
+      return rng.uniform_float(-2.0, 2.0);
   }
 }
 
 TEST(QuadricLimits, SameVerdictAndDistanceAsTheFullTest) {
-  dice rng(3);
+  dice rng(3, 7u);
   int hits = 0;
   int cases = 0;
   for (int i = 0; i < 200000; ++i) {
     object_node q =
-        quadric({rng.uniform(-3, 3), rng.uniform(-3, 3), rng.uniform(-3, 3)}, rng.uniform(-1, 2),
-                rng.uniform(-1, 2), rng.uniform(-1, 2), rng.uniform(-0.5, 2));
-    const float lim = rng.uniform(0.1, 3.0);
-    q.lower = {-lim, rng.uniform(-3, 0), -lim * 0.7f};
-    q.upper = {lim * 0.9f, rng.uniform(0, 3), lim};
+        quadric({rng.uniform_float(-3, 3), rng.uniform_float(-3, 3), rng.uniform_float(-3, 3)},
+                rng.uniform_float(-1, 2), rng.uniform_float(-1, 2), rng.uniform_float(-1, 2),
+                rng.uniform_float(-0.5, 2));
+    const float lim = rng.uniform_float(0.1, 3.0);
+    q.lower = {-lim, rng.uniform_float(-3, 0), -lim * 0.7f};
+    q.upper = {lim * 0.9f, rng.uniform_float(0, 3), lim};
     prepared(q);
-    vector origin{rng.uniform(-8, 8), rng.uniform(-8, 8), rng.uniform(-8, 8)};
+    vector origin{rng.uniform_float(-8, 8), rng.uniform_float(-8, 8), rng.uniform_float(-8, 8)};
     // Origins on a face of the limits, and on the quadric's centre plane.
     if (rng.next() % 4 == 0) origin.y = q.loc.y + q.upper.y;
     if (rng.next() % 8 == 0) origin.x = q.loc.x + q.lower.x;

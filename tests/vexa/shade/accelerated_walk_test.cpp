@@ -19,6 +19,7 @@
 #include "shade/list_hierarchy.h"
 #include "shade/member_lanes.h"
 #include "shade/trace.h"
+#include "tests/vexa/support/dice.h"
 #include "tests/vexa/support/scene_generator.h"
 #include "tests/vexa/support/support.h"
 #include "tests/vexa/support/world_test.h"
@@ -68,20 +69,6 @@ search_outcome search(const object_node& ray, int16_t shadow, const search_index
   o.pattern_checks = context.counters.pattern_checks;
   return o;
 }
-
-class dice {
- public:
-  explicit dice(uint32_t seed) : state_(seed * 2246822519u + 7u) {}
-  double uniform(double lo, double hi) {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return lo + (hi - lo) * (state_ / 4294967296.0);
-  }
-
- private:
-  uint32_t state_;
-};
 
 vector add(const vector& a, const vector& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 vector sub(const vector& a, const vector& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
@@ -153,7 +140,7 @@ TEST_P(AcceleratedWalkTest, RaysAtEdgesFindAndCountAsThePlainWalk) {
   prepare_world();
   const search_index index = build_search_index(world.tree);
   const std::vector<const object_node*> nodes = all_nodes(world.tree);
-  dice d(GetParam().seed);
+  dice d(GetParam().seed, 7u, 2246822519u);
   const float offset = static_cast<float>(GetParam().offset);
   const vector eye = world.observer->loc;
   int rays = 0;
@@ -255,7 +242,7 @@ TEST_P(MemberLanesTest, LanesNeverDropAMemberItsRoutineAccepts) {
   prepare_world();
   const search_index index = build_search_index(world.tree);
   ASSERT_FALSE(index.has_hierarchy);
-  dice d(GetParam().seed);
+  dice d(GetParam().seed, 7u, 2246822519u);
   const float offset = static_cast<float>(GetParam().offset);
   const vector eye = world.observer->loc;
   int64_t accepted = 0;

@@ -13,24 +13,10 @@
 
 #include "geom/hit_bound.h"
 #include "shade/list_hierarchy.h"
+#include "tests/vexa/support/dice.h"
 #include "tests/vexa/support/support.h"
 
 namespace {
-
-class dice {
- public:
-  explicit dice(uint32_t seed) : state_(seed * 2654435761u + 11u) {}
-  double uniform(double lo, double hi) {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return lo + (hi - lo) * (state_ / 4294967296.0);
-  }
-  bool chance(double p) { return uniform(0.0, 1.0) < p; }
-
- private:
-  uint32_t state_;
-};
 
 float up(double v) {
   float f = static_cast<float>(v);
@@ -133,7 +119,7 @@ float edgy_component(dice& d) {
 
 TEST(WideBoxTest, NeverRejectsWhatTheReferenceAccepts) {
   lane_check c;
-  dice d(7);
+  dice d(7, 11u);
   for (int i = 0; i < 60000; ++i) {
     // Scale of the scene: small, usual, far from the origin.
     const double scale = i % 3 == 0 ? 1.0 : i % 3 == 1 ? 100.0 : 1.0e6;

@@ -4,27 +4,10 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/vexa/support/dice.h"
 #include "tests/vexa/support/scene_generator.h"
 
 namespace {
-
-// A small generator whose sequence is the same on every platform.
-class dice {
- public:
-  explicit dice(uint32_t seed) : state_(seed * 2654435761u + 12345u) {}
-  uint32_t next() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return state_;
-  }
-  double uniform(double lo, double hi) { return lo + (hi - lo) * (next() / 4294967296.0); }
-  bool chance(double p) { return uniform(0.0, 1.0) < p; }
-  int pick(int n) { return static_cast<int>(next() % static_cast<uint32_t>(n)); }
-
- private:
-  uint32_t state_;
-};
 
 struct v3 {
   double x, y, z;
@@ -44,7 +27,7 @@ v3 random_vector(dice& d, double size) {
 
 class scene_writer {
  public:
-  explicit scene_writer(const scene_recipe& recipe) : r_(recipe), d_(recipe.seed) {}
+  explicit scene_writer(const scene_recipe& recipe) : r_(recipe), d_(recipe.seed, 12345u) {}
 
   std::string write() {
     header();
