@@ -34,10 +34,6 @@ void scale_down(color_triple& c) {
   c.blue = trunc_to_int16(c.blue / static_cast<double>(s));
 }
 
-}  // namespace
-
-namespace {
-
 // What the walk does after a member's step.
 enum class step_outcome : uint8_t { next, enter_group, stop };
 
