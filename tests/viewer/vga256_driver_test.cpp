@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <regex>
+#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -449,7 +449,13 @@ TEST(Vga256Header, DescriptionKeepsItsDate) {
   EXPECT_NE(text.find("Orchid"), std::string::npos) << text;
   EXPECT_NE(text.find("256 colour BGI driver"), std::string::npos) << text;
   EXPECT_NE(text.find("rawview"), std::string::npos) << text;
-  EXPECT_TRUE(std::regex_search(text, std::regex(R"(, (19|20)[0-9]{2}$)"))) << text;
+  // It ends in ", YYYY", a year of the 1900s or 2000s.
+  ASSERT_GE(text.size(), 6u) << text;
+  const std::string date = text.substr(text.size() - 6);
+  EXPECT_TRUE(date.starts_with(", 19") || date.starts_with(", 20")) << text;
+  EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(date[4])) &&
+              std::isdigit(static_cast<unsigned char>(date[5])))
+      << text;
 }
 
 TEST(DetectVga, ColourVgaOnlyAndTheDacBlock) {
