@@ -76,7 +76,9 @@ int16_t ring_intersect(const object_node& line, const object_node& node, float& 
   const float e2 = static_cast<float>(dot(flat_v2(node), rel));
   const float r =
       static_cast<float>(std::sqrt(static_cast<double>(e1) * e1 + static_cast<double>(e2) * e2));
-  const bool inside = !(ring_inner_radius(node) > r) & (ring_outer_radius(node) >= r);
+  const float inner = ring_inner_radius(node);
+  const float outer = ring_outer_radius(node);
+  const bool inside = !(inner > r) & (outer >= r);
   return inside ? 1 : 0;
 }
 
