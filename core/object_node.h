@@ -48,6 +48,7 @@ struct object_node {
   int16_t type;
   int16_t inside;  // LINE: 1 while the ray runs inside a transmitting object
   int16_t depth;   // LINE: 0 for a primary ray, parent's depth + 1 otherwise
+  int16_t shape_flags;  // set by prepare; takes what would be padding
   const char* name;
   vector loc, vect1, vect2, vect3, lower, upper;
   float scalar;
@@ -94,6 +95,9 @@ inline auto& quadric_abc(node_type auto& n) { return n.vect2; }
 inline auto& quadric_d(node_type auto& n) { return n.scalar; }
 inline auto& quadric_min(node_type auto& n) { return n.lower; }  // relative to the origin
 inline auto& quadric_max(node_type auto& n) { return n.upper; }
+// Set by prepare: QUADRIC_TURNED when the axis is not exactly (0, 1, 0).
+inline auto& quadric_flags(node_type auto& n) { return n.shape_flags; }
+constexpr int16_t QUADRIC_TURNED = 1;
 
 // LAMP
 inline auto& lamp_position(node_type auto& n) { return n.loc; }

@@ -91,22 +91,9 @@ void ray_point(vector& out, const object_node& line, double t) {
 
 void color_copy(color_triple& dst, const color_triple& src) { dst = src; }
 
-int16_t trunc_to_int16(double value) {
-  if (std::isnan(value)) return 0;
-  if (value >= 32767.0) return 32767;
-  if (value <= -32768.0) return -32768;
-  return static_cast<int16_t>(value);
-}
-
 int32_t trunc_to_int32(double value) {
   if (std::isnan(value)) return 0;
   if (value >= 2147483647.0) return std::numeric_limits<int32_t>::max();
   if (value <= -2147483648.0) return std::numeric_limits<int32_t>::min();
   return static_cast<int32_t>(value);
-}
-
-int16_t saturate_int16(int64_t value) {
-  if (value > 32767) return 32767;
-  if (value < -32768) return -32768;
-  return static_cast<int16_t>(value);
 }

@@ -2,6 +2,7 @@
 // Vector arithmetic of the renderer. Every component formula is evaluated in
 // double and rounded to float once, when it is stored; a scalar argument is
 // rounded to float on entry.
+#include <cmath>
 #include <cstdint>
 
 struct vector {
@@ -48,8 +49,18 @@ void ray_point(vector& out, const object_node& line, double t);
 void color_copy(color_triple& dst, const color_triple& src);
 
 // Conversions of a real to an integer: truncation toward zero, NaN gives 0,
-// values beyond the target's range saturate to its end.
-int16_t trunc_to_int16(double value);
+// values beyond the target's range saturate to its end. The 16-bit ones are
+// inline: the shading runs them for every colour term.
+inline int16_t trunc_to_int16(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= 32767.0) return 32767;
+  if (value <= -32768.0) return -32768;
+  return static_cast<int16_t>(value);
+}
 int32_t trunc_to_int32(double value);
 // Stores an integer into a 16-bit component, saturating.
-int16_t saturate_int16(int64_t value);
+inline int16_t saturate_int16(int64_t value) {
+  if (value > 32767) return 32767;
+  if (value < -32768) return -32768;
+  return static_cast<int16_t>(value);
+}

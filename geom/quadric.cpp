@@ -10,11 +10,9 @@
 namespace {
 float to_float(double value) { return static_cast<float>(value); }
 
-// DIR exactly (0, 1, 0): the quadric's axes are the world axes.
-bool is_upright(const object_node& node) {
-  const vector& axis = quadric_axis(node);
-  return axis.x == 0.0f && axis.y == 1.0f && axis.z == 0.0f;
-}
+// DIR exactly (0, 1, 0): the quadric's axes are the world axes. Prepare
+// works it out once; a node it has not seen counts as upright.
+bool is_upright(const object_node& node) { return (quadric_flags(node) & QUADRIC_TURNED) == 0; }
 
 // Expresses a world vector in the quadric's frame: a turn about y that brings
 // DIR into the x-y plane, then one about z that lays it on +y. s and d may be
@@ -178,6 +176,8 @@ void quadratic_prepare(object_node& node) {
     const double sin2 = node.turn_sin2;
     node.turn_cos2 = to_float(std::sqrt(1.0 - sin2 * sin2));
   }
+  const bool upright = dir.x == 0.0f && dir.y == 1.0f && dir.z == 0.0f;
+  quadric_flags(node) = upright ? 0 : QUADRIC_TURNED;
 }
 
 void quadratic_resize(object_node& node, const vector& scale) {

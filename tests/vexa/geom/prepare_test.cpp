@@ -113,20 +113,29 @@ TEST(Prepare, FlatWithParallelEdgesHasAZeroNormal) {
   EXPECT_EQ(p.surface_const, 0.0f);
 }
 
-TEST(Prepare, QuadricDirBecomesAUnitVector) {
+TEST(Prepare, QuadricDirBecomesAUnitVectorAndMarksATurnedAxis) {
   struct dir_case {
     vector given;
     vector prepared;
+    bool turned;
   };
   const std::vector<dir_case> cases = {
-      {{0, 5, 0}, {0, 1, 0}},       {{0, 0.001f, 0}, {0, 1, 0}},
-      {{0, 0, 0}, {0, 1, 0}},  // a zero DIR means the default axis
-      {{3, 0, 4}, {0.6f, 0, 0.8f}}, {{0, -2, 0}, {0, -1, 0}},
+      {{0, 5, 0}, {0, 1, 0}, false},
+      {{0, 0.001f, 0}, {0, 1, 0}, false},
+      {{0, 0, 0}, {0, 1, 0}, false},  // a zero DIR means the default axis
+      {{3, 0, 4}, {0.6f, 0, 0.8f}, true},
+      {{0, -2, 0}, {0, -1, 0}, true},
+      {{1.0e-30f, 1, 0}, {1.0e-30f, 1, 0}, true},  // off the y axis by a hair
   };
   for (const dir_case& c : cases) {
     object_node q = quadric({0, 0, 0}, 1, 1, 1, 1);
     q.vect1 = c.given;
-    expect_vector(prepared(q).vect1, c.prepared);
+    // Whatever the flags held before, prepare sets them from the axis.
+    q.shape_flags = c.turned ? 0 : QUADRIC_TURNED;
+    prepared(q);
+    expect_vector(q.vect1, c.prepared);
+    EXPECT_EQ((quadric_flags(q) & QUADRIC_TURNED) != 0, c.turned)
+        << c.given.x << " " << c.given.y << " " << c.given.z;
   }
 }
 
