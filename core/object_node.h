@@ -46,8 +46,8 @@ constexpr int OBJECT_TYPE_COUNT = 12;
 // LAMP's colour is its cinfo.amb; no other attribute of it is read.
 struct object_node {
   int16_t type;
-  int16_t inside;  // LINE: 1 while the ray runs inside a transmitting object
-  int16_t depth;   // LINE: 0 for a primary ray, parent's depth + 1 otherwise
+  int16_t inside;       // LINE: 1 while the ray runs inside a transmitting object
+  int16_t depth;        // LINE: 0 for a primary ray, parent's depth + 1 otherwise
   int16_t shape_flags;  // set by prepare; takes what would be padding
   const char* name;
   vector loc, vect1, vect2, vect3, lower, upper;
