@@ -8,6 +8,7 @@
 
 #include "core/dither.h"
 #include "core/object_node.h"
+#include "core/ray_bundle.h"
 #include "core/search_scratch.h"
 #include "core/vector.h"
 
@@ -39,6 +40,8 @@ struct tracer_context {
   const search_index* index = nullptr;
   // Working space of the accelerated search, this tracer's own.
   search_scratch search;
+  // The primary rays of the run of pixels being traced.
+  ray_bundle bundle;
 
   // Where the last ray coming from outside was transmitted into an object.
   vector entry_point{0.0f, 0.0f, 0.0f};

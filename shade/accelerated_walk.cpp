@@ -3,6 +3,7 @@
 #include "core/world.h"
 #include "geom/object_ops.h"
 #include "shade/pattern_eval.h"
+#include "shade/ray_bundle.h"
 #include "shade/shadow_filter.h"
 
 namespace {
@@ -10,19 +11,34 @@ namespace {
 constexpr double MIN_DISTANCE = 0.001;
 constexpr float LAMP_DISTANCE = 1.0f;
 
-// Opens a list: its candidates, or every member of a short list.
-void open_list(const search_index& index, uint32_t list_id, const search_ray& bounds_ray,
-               search_scratch& scratch) {
+// Opens a list: its candidates, or every member of a short list. A ray the
+// bundle covers takes the bundle's candidates and, for a short list with
+// lanes, its mask.
+void open_list(const search_index& index, uint32_t list_id, const search_ray* bounds_ray,
+               ray_bundle* bundle, search_scratch& scratch) {
   const list_record& list = index.lists[list_id];
   search_frame frame{list_id, 0, 0, list.length, 0, true};
   if (!list.plain) {
     frame.every_member = false;
     frame.begin = static_cast<uint32_t>(scratch.candidates.size());
     frame.cursor = frame.begin;
-    collect_candidates(index, list, bounds_ray, scratch);
+    if (bundle != nullptr)
+      collect_bundle_candidates(*bundle, index, list_id, scratch);
+    else
+      collect_candidates(index, list, *bounds_ray, scratch);
     frame.end = static_cast<uint32_t>(scratch.candidates.size());
+  } else if (bundle != nullptr && list.first_lane != NO_LIST) {
+    frame.met = bundle_members_met(*bundle, index, list_id);
   }
   scratch.frames.push_back(frame);
+}
+
+// Whether the walk of a short list must run its step on the member.
+bool must_test(const search_index& index, const search_frame& frame, const list_member& member,
+               const search_ray* bounds_ray) {
+  // Lists with lanes (and so a mask) have fewer than 32 members.
+  if (bounds_ray == nullptr) return frame.current >= 32 || ((frame.met >> frame.current) & 1u) != 0;
+  return member_may_meet(index, member, *bounds_ray);
 }
 
 // A search stopped by an opaque object: each open list has tested its
@@ -37,12 +53,13 @@ void count_stopped_lists(tracer_context& context) {
 }  // namespace
 
 object_node* accelerated_find_nearest(tracer_context& context, const search_index& index,
-                                      const search_ray& bounds_ray, const object_node& ray,
-                                      float& nearest, int16_t shadow, vector* filter) {
+                                      const search_ray* bounds_ray, ray_bundle* bundle,
+                                      const object_node& ray, float& nearest, int16_t shadow,
+                                      vector* filter) {
   search_scratch& scratch = context.search;
   scratch.frames.clear();
   scratch.candidates.clear();
-  open_list(index, 0, bounds_ray, scratch);
+  open_list(index, 0, bounds_ray, bundle, scratch);
 
   while (!scratch.frames.empty()) {
     search_frame& frame = scratch.frames.back();
@@ -59,7 +76,7 @@ object_node* accelerated_find_nearest(tracer_context& context, const search_inde
     frame.current = position;
     const list_member& member = index.members[index.lists[frame.list].first_member + position];
     // A short list's members are screened here, a long list's when collected.
-    if (frame.every_member && !member_may_meet(index, member, bounds_ray)) continue;
+    if (frame.every_member && !must_test(index, frame, member, bounds_ray)) continue;
     object_node* const node = member.node;
 
     ++scratch.executed_tests;
@@ -74,7 +91,8 @@ object_node* accelerated_find_nearest(tracer_context& context, const search_inde
 
     if (node->type == BBOX) {
       ++context.counters.bbox_hits;
-      if (member.child_list != NO_LIST) open_list(index, member.child_list, bounds_ray, scratch);
+      if (member.child_list != NO_LIST)
+        open_list(index, member.child_list, bounds_ray, bundle, scratch);
       continue;
     }
 

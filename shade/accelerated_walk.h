@@ -6,12 +6,16 @@
 #include <cstdint>
 
 #include "core/object_node.h"
+#include "core/ray_bundle.h"
 #include "core/tracer_context.h"
 #include "core/vector.h"
 #include "shade/list_hierarchy.h"
 
 // The search from the top list (index.tree) after find_nearest has reset
-// its state; arguments as find_nearest's.
+// its state; other arguments as find_nearest's. Either bounds_ray is the
+// ray made ready for the bounds, or bundle is one that covers the ray and
+// bounds_ray is null.
 object_node* accelerated_find_nearest(tracer_context& context, const search_index& index,
-                                      const search_ray& bounds_ray, const object_node& ray,
-                                      float& nearest, int16_t shadow, vector* filter);
+                                      const search_ray* bounds_ray, ray_bundle* bundle,
+                                      const object_node& ray, float& nearest, int16_t shadow,
+                                      vector* filter);

@@ -446,13 +446,12 @@ search_ray make_search_ray(const object_node& ray) {
       r.rule[k] = axis_rule::near_slab;
     else
       r.rule[k] = axis_rule::unbounded;
-    // Rounded twice, still well within the test's margins.
     if (r.rule[k] == axis_rule::slab || r.rule[k] == axis_rule::near_slab)
-      r.lane_inverse[k] = static_cast<float>(r.inverse[k]);
+      r.lane_inverse[k] = lane_inverse_of(d[k]);
     r.lane_neg_inverse[k] = -r.lane_inverse[k];
     r.slab_axes = r.slab_axes && r.rule[k] == axis_rule::slab;
   }
-  r.lane_reach = static_cast<float>(r.origin_reach);  // the largest |o.k|: a float already
+  r.lane_reach = lane_reach_of(ray.loc);
   return r;
 }
 

@@ -6,12 +6,14 @@
 // miss, so a search that runs the walk's own step on the candidates, in list
 // order, counts and finds exactly what the plain walk does.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <vector>
 
 #include "core/object_node.h"
 #include "core/search_scratch.h"
+#include "core/vector.h"
 #include "geom/hit_bound.h"
 
 // Lists shorter than this are walked member by member: a group of a few
@@ -129,6 +131,17 @@ struct search_ray {
 // Below this a direction component's inverse could overflow the four-lane
 // test's floats; such an axis never bounds the ray there.
 constexpr float SMALLEST_SLAB_COMPONENT = 1.0e-20f;
+
+// The four-lane test's inverse of a direction component; rounded twice
+// (1 / d in double, then to float), still well within the test's margins.
+inline float lane_inverse_of(float component) {
+  return static_cast<float>(1.0 / static_cast<double>(component));
+}
+
+// The largest |origin.k|: a float already.
+inline float lane_reach_of(const vector& origin) {
+  return std::max({std::fabs(origin.x), std::fabs(origin.y), std::fabs(origin.z)});
+}
 
 search_ray make_search_ray(const object_node& ray);
 

@@ -12,6 +12,7 @@
 #include "shade/list_hierarchy.h"
 #include "shade/member_lanes.h"
 #include "shade/pattern_eval.h"
+#include "shade/ray_bundle.h"
 #include "shade/shading.h"
 #include "shade/shadow_filter.h"
 
@@ -85,14 +86,12 @@ inline step_outcome walk_step(tracer_context& context, object_node& node, const 
 // members and no bit set beyond them.
 constexpr uint32_t EVERY_MEMBER = 0xFFFFFFFFu;
 
-// Opens a list of the index for the walk, with the members the ray may meet.
-template <bool slab_axes>
+// Opens a list of the index for the walk, with the members met_of names.
+template <typename MetOf>
 void open_short_list(search_scratch& scratch, const search_index& index, uint32_t list_id,
-                     const lane_ray& lanes, const search_ray& bounds_ray) {
+                     MetOf& met_of) {
   const list_record& list = index.lists[list_id];
-  const uint32_t met = list.first_lane != NO_LIST
-                           ? members_met<slab_axes>(index, list, lanes, bounds_ray)
-                           : EVERY_MEMBER;
+  const uint32_t met = list.first_lane != NO_LIST ? met_of(list_id) : EVERY_MEMBER;
   // Written field by field where it lives: a frame put together on the
   // stack and copied whole is read back before its parts are stored.
   search_frame& frame = scratch.frames.emplace_back();
@@ -103,17 +102,19 @@ void open_short_list(search_scratch& scratch, const search_index& index, uint32_
 }
 
 // The plain walk over the index's lists: the same members in the same order,
-// each counted, but the test of a member whose box the ray misses is skipped
-// (it would report nothing).
-template <bool slab_axes>
-object_node* find_nearest_by_lanes(tracer_context& context, const search_index& index,
-                                   const search_ray& bounds_ray, const object_node& ray,
-                                   float& nearest, int16_t shadow, vector* filter) {
-  const lane_ray lanes = make_lane_ray(index, bounds_ray);
-  const box_ray boxes = make_box_ray(ray);
+// each counted, but the test of a member that cannot report a hit is skipped.
+// met_of(list) gives the members of a list with lanes that may.
+template <typename MetOf>
+object_node* walk_short_lists(tracer_context& context, const search_index& index,
+                              const object_node& ray, float& nearest, int16_t shadow,
+                              vector* filter, MetOf met_of) {
+  // A scene without groups has no group box to test.
+  const bool groups = index.lists.size() > 1;
+  const box_ray boxes = groups ? make_box_ray(ray) : box_ray{};
+  const box_ray* const group_boxes = groups ? &boxes : nullptr;
   search_scratch& scratch = context.search;
   scratch.frames.clear();
-  open_short_list<slab_axes>(scratch, index, 0, lanes, bounds_ray);
+  open_short_list(scratch, index, 0, met_of);
   while (!scratch.frames.empty()) {
     search_frame& frame = scratch.frames.back();
     if (frame.cursor == frame.end) {
@@ -137,13 +138,34 @@ object_node* find_nearest_by_lanes(tracer_context& context, const search_index& 
     frame.cursor = position + 1;
     const list_member& member = index.members[index.lists[frame.list].first_member + position];
     const step_outcome outcome =
-        walk_step(context, *member.node, ray, &boxes, nearest, shadow, filter);
+        walk_step(context, *member.node, ray, group_boxes, nearest, shadow, filter);
     if (outcome == step_outcome::stop) break;
     if (outcome == step_outcome::enter_group && member.child_list != NO_LIST)
-      open_short_list<slab_axes>(scratch, index, member.child_list, lanes, bounds_ray);
+      open_short_list(scratch, index, member.child_list, met_of);
   }
   scratch.frames.clear();
   return context.nearest_hit;
+}
+
+// The walk of short lists with each list's members screened by the ray's own
+// boxes test.
+template <bool slab_axes>
+object_node* find_nearest_by_lanes(tracer_context& context, const search_index& index,
+                                   const search_ray& bounds_ray, const object_node& ray,
+                                   float& nearest, int16_t shadow, vector* filter) {
+  const lane_ray lanes = make_lane_ray(index, bounds_ray);
+  return walk_short_lists(context, index, ray, nearest, shadow, filter, [&](uint32_t list_id) {
+    return members_met<slab_axes>(index, index.lists[list_id], lanes, bounds_ray);
+  });
+}
+
+// The same walk for a ray the bundle covers: the bundle's answers serve.
+object_node* find_nearest_by_bundle(tracer_context& context, const search_index& index,
+                                    const object_node& ray, float& nearest, int16_t shadow,
+                                    vector* filter, ray_bundle& bundle) {
+  return walk_short_lists(context, index, ray, nearest, shadow, filter, [&](uint32_t list_id) {
+    return bundle_members_met(bundle, index, list_id);
+  });
 }
 
 }  // namespace
@@ -157,21 +179,30 @@ object_node* find_nearest(tracer_context& context, object_node* list, const obje
     context.nearest_hit = nullptr;
     context.shadow_stop = 0;
     pending.clear();  // whatever a search cut short by a fatal error left
-    // A scene of one short list (no groups) is walked plainly: its few
-    // tests cost less than preparing the ray for the bounds.
     const search_index* index = context.index;
-    if (index != nullptr && index->tree == list &&
-        (index->has_hierarchy || index->lists.size() > 1)) {
-      const search_ray bounds_ray = make_search_ray(ray);
-      if (bounds_ray.usable) {
-        if (index->has_hierarchy)
-          return accelerated_find_nearest(context, *index, bounds_ray, ray, nearest, shadow,
-                                          filter);
-        if (bounds_ray.slab_axes)
-          return find_nearest_by_lanes<true>(context, *index, bounds_ray, ray, nearest, shadow,
-                                             filter);
-        return find_nearest_by_lanes<false>(context, *index, bounds_ray, ray, nearest, shadow,
-                                            filter);
+    if (index != nullptr && index->tree == list) {
+      if (bundle_covers(context.bundle, *index, ray)) {
+        ++context.bundle.covered_rays;
+        if (!index->has_hierarchy)
+          return find_nearest_by_bundle(context, *index, ray, nearest, shadow, filter,
+                                        context.bundle);
+        return accelerated_find_nearest(context, *index, nullptr, &context.bundle, ray, nearest,
+                                        shadow, filter);
+      }
+      // A scene of one short list (no groups) is walked plainly: its few
+      // tests cost less than preparing the ray for the bounds.
+      if (index->has_hierarchy || index->lists.size() > 1) {
+        const search_ray bounds_ray = make_search_ray(ray);
+        if (bounds_ray.usable) {
+          if (index->has_hierarchy)
+            return accelerated_find_nearest(context, *index, &bounds_ray, nullptr, ray, nearest,
+                                            shadow, filter);
+          if (bounds_ray.slab_axes)
+            return find_nearest_by_lanes<true>(context, *index, bounds_ray, ray, nearest, shadow,
+                                               filter);
+          return find_nearest_by_lanes<false>(context, *index, bounds_ray, ray, nearest, shadow,
+                                              filter);
+        }
       }
     }
   }
