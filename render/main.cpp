@@ -48,6 +48,9 @@ void report_search_work(const tracer_context& context, const search_index& index
                static_cast<long long>(executed), static_cast<long long>(counted),
                rays > 0.0 ? static_cast<double>(executed) / rays : 0.0,
                rays > 0.0 ? static_cast<double>(counted) / rays : 0.0);
+  std::fprintf(stderr, "vexa: primary rays covered by bundles %llu of %lld\n",
+               static_cast<unsigned long long>(context.bundle.covered_rays),
+               static_cast<long long>(c.primary_rays));
   const std::size_t members = index.members.size();
   const std::size_t bytes = search_index_bytes(index);
   std::fprintf(stderr, "vexa: search index %zu bytes for %zu list members (%.1f per member)\n",

@@ -46,8 +46,8 @@ void trace_scanline(tracer_context& context, object_node& ray, int y, scanline_p
     const std::size_t count = std::min(BUNDLE_WIDTH, width - first);
     for (std::size_t i = 0; i < count; ++i) {
       const int x = static_cast<int>(first + i);
-      const float h = static_cast<float>(static_cast<double>(world.half_width - x) /
-                                         horizontal_step);
+      const float h =
+          static_cast<float>(static_cast<double>(world.half_width - x) / horizontal_step);
       directions[i] = primary_direction(observer, h, v);
     }
     prepare_bundle(context, observer_eye(observer), directions, static_cast<int>(count));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "geom/hit_bound.h"
@@ -27,7 +28,14 @@ bool within_bounds(float v) { return std::fabs(static_cast<double>(v)) <= BOUND_
 // slab, as make_search_ray decides.
 bool slab_component(float d) { return within_bounds(d) && !(std::fabs(d) < SLAB_COMPONENT); }
 
-bool same_bits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+// Bit for bit: -0 is not +0 here.
+bool same_bits(float a, float b) {
+  uint32_t x = 0;
+  uint32_t y = 0;
+  std::memcpy(&x, &a, sizeof x);
+  std::memcpy(&y, &b, sizeof y);
+  return x == y;
+}
 
 // A new bundle: every list's answer is stale.
 void start_bundle(ray_bundle& bundle, const search_index& index) {

@@ -38,8 +38,8 @@ struct padded_sides {
   float_lanes t_start;       // 0, or -infinity where the whole line counts
 };
 
-inline padded_sides pad_sides(const wide_node& node, const float_lanes origin[3],
-                              float_lanes reach, float_lanes linear_pad, float_lanes root_pad,
+inline padded_sides pad_sides(const wide_node& node, const float_lanes origin[3], float_lanes reach,
+                              float_lanes linear_pad, float_lanes root_pad,
                               float_lanes minus_infinity) {
   float_lanes below[3];  // origin - lower: at least 0 with the origin above the lower face
   float_lanes above[3];  // upper - origin

@@ -114,3 +114,54 @@ TEST(AcceleratedRunTest, SearchStatsGoToStandardErrorOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// Primary rays go through bundles on one thread and on several: long lists
+// (with REMOVE flats, and the floor tested always), groups of short lists,
+// one short list. Most rays are covered, and the bytes are the plain walk's.
+struct bundle_case {
+  const char* name;
+  scene_recipe recipe;
+};
+
+const bundle_case kBundleCases[] = {
+    {"FlatLongList", recipe(41, 150, false, false, 0.0, generated_view::wide)},
+    {"GroupedWithInstances", recipe(42, 150, true, true, 0.0, generated_view::wide)},
+    {"ShortListsInGroups", short_lists(recipe(43, 150, false, false, 0.0, generated_view::wide))},
+    {"OneShortList", recipe(44, 9, false, false, 0.0, generated_view::wide)},
+    {"Telephoto", recipe(45, 150, false, false, 0.0, generated_view::telephoto)},
+    {"Grazing", recipe(46, 150, true, false, 0.0, generated_view::grazing)},
+    {"Far", recipe(47, 120, false, false, 2.0e6, generated_view::wide)},
+};
+
+class BundleRunTest : public ::testing::TestWithParam<bundle_case> {};
+
+TEST_P(BundleRunTest, CoversPrimaryRaysWithTheBytesOfThePlainWalk) {
+  const std::string scene = generated_scene(GetParam().recipe);
+  const run_result plain = run_vexa_with({"--no-accel", "--threads", "1"}, scene);
+  ASSERT_EQ(plain.status, 0) << plain.out;
+  const std::string plain_raw = read_file(plain.dir + "/GEN.RAW");
+
+  const run_result stats = run_vexa_with({"--search-stats"}, scene);
+  const std::size_t line = stats.err.find("vexa: primary rays covered by bundles");
+  ASSERT_NE(line, std::string::npos) << stats.err;
+  unsigned long long covered = 0;
+  long long primary = 0;
+  ASSERT_EQ(std::sscanf(stats.err.c_str() + line,
+                        "vexa: primary rays covered by bundles %llu of %lld", &covered, &primary),
+            2);
+  EXPECT_EQ(primary, 40 * 30);
+  EXPECT_GT(covered, static_cast<unsigned long long>(primary / 2));
+
+  for (const run_result& run : {stats, run_vexa_with({"--threads", "3"}, scene)}) {
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, plain.out);
+    EXPECT_TRUE(read_file(run.dir + "/GEN.RAW") == plain_raw) << "raw files differ";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(GeneratedScenes, BundleRunTest, ::testing::ValuesIn(kBundleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

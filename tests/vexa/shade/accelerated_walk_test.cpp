@@ -1,6 +1,6 @@
 // The search through the list hierarchies against the plain walk, ray by ray:
 // the same hit and distance, shadow verdict, filter and counters, for rays
-// aimed at the edges where rounding decides.
+// aimed at the edges where rounding decides, alone and covered by a bundle.
 #include "shade/accelerated_walk.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include "geom/prepare.h"
 #include "shade/list_hierarchy.h"
 #include "shade/member_lanes.h"
+#include "shade/ray_bundle.h"
 #include "shade/trace.h"
 #include "tests/vexa/support/dice.h"
 #include "tests/vexa/support/scene_generator.h"
@@ -32,8 +33,15 @@ struct search_outcome {
   int16_t shadow_stop;
   uint32_t filter_bits[3];
   int64_t intersect_tests, object_hits, bbox_hits, pattern_checks;
+  uint64_t covered;  // rays a bundle covered; not compared
 
-  bool operator==(const search_outcome&) const = default;
+  bool operator==(const search_outcome& other) const {
+    return hit == other.hit && nearest_bits == other.nearest_bits &&
+           shadow_stop == other.shadow_stop && filter_bits[0] == other.filter_bits[0] &&
+           filter_bits[1] == other.filter_bits[1] && filter_bits[2] == other.filter_bits[2] &&
+           intersect_tests == other.intersect_tests && object_hits == other.object_hits &&
+           bbox_hits == other.bbox_hits && pattern_checks == other.pattern_checks;
+  }
 };
 
 std::ostream& operator<<(std::ostream& out, const search_outcome& o) {
@@ -50,9 +58,12 @@ object_node make_line(const vector& origin, const vector& direction) {
   return r;
 }
 
-search_outcome search(const object_node& ray, int16_t shadow, const search_index* index) {
+// run: directions from the ray's origin to make a bundle of first, or null.
+search_outcome search(const object_node& ray, int16_t shadow, const search_index* index,
+                      const std::vector<vector>* run = nullptr) {
   tracer_context context;
   context.index = index;
+  if (run != nullptr) prepare_bundle(context, ray.loc, run->data(), static_cast<int>(run->size()));
   float nearest = -1.0f;
   vector filter{1.0f, 1.0f, 1.0f};
   search_outcome o{};
@@ -67,7 +78,29 @@ search_outcome search(const object_node& ray, int16_t shadow, const search_index
   o.object_hits = context.counters.object_hits;
   o.bbox_hits = context.counters.bbox_hits;
   o.pattern_checks = context.counters.pattern_checks;
+  o.covered = context.bundle.covered_rays;
   return o;
+}
+
+// A scanline's run of directions with dir among them: neighbours spread along
+// a random line, some close (telephoto), some far apart, some with a
+// component changing sign within the run.
+std::vector<vector> run_around(const vector& dir, dice& d) {
+  const double length =
+      std::sqrt(static_cast<double>(dir.x) * dir.x + static_cast<double>(dir.y) * dir.y +
+                static_cast<double>(dir.z) * dir.z);
+  const double spread = length * std::pow(10.0, -d.uniform(1.0, 6.0));
+  const double across[3] = {d.uniform(-1, 1), d.uniform(-1, 1), d.uniform(-1, 1)};
+  const int place = d.pick(16);
+  std::vector<vector> run;
+  for (int i = 0; i < 16; ++i) {
+    const double step = spread * (i - place);
+    run.push_back(i == place ? dir
+                             : vector{static_cast<float>(dir.x + step * across[0]),
+                                      static_cast<float>(dir.y + step * across[1]),
+                                      static_cast<float>(dir.z + step * across[2])});
+  }
+  return run;
 }
 
 vector add(const vector& a, const vector& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
@@ -146,6 +179,7 @@ TEST_P(AcceleratedWalkTest, RaysAtEdgesFindAndCountAsThePlainWalk) {
   int rays = 0;
   int hits = 0;
   int stops = 0;
+  int covered = 0;
   for (const object_node* n : nodes) {
     for (const vector& target : edge_points(*n, d)) {
       for (int j = 0; j < 6; ++j) {
@@ -171,6 +205,12 @@ TEST_P(AcceleratedWalkTest, RaysAtEdgesFindAndCountAsThePlainWalk) {
           ASSERT_EQ(fast, plain) << "ray from (" << from.x << ", " << from.y << ", " << from.z
                                  << ") along (" << dir.x << ", " << dir.y << ", " << dir.z
                                  << "), shadow " << shadow;
+          const std::vector<vector> run = run_around(dir, d);
+          const search_outcome bundled = search(ray, shadow, &index, &run);
+          ASSERT_EQ(bundled, plain)
+              << "in a bundle: ray from (" << from.x << ", " << from.y << ", " << from.z
+              << ") along (" << dir.x << ", " << dir.y << ", " << dir.z << "), shadow " << shadow;
+          covered += static_cast<int>(bundled.covered);
           ++rays;
           hits += plain.hit != nullptr ? 1 : 0;
           stops += plain.shadow_stop;
@@ -178,9 +218,12 @@ TEST_P(AcceleratedWalkTest, RaysAtEdgesFindAndCountAsThePlainWalk) {
       }
     }
   }
-  EXPECT_GT(rays, 1000);
+  // Some fifty rays an object, whatever the scene's size.
+  EXPECT_GT(rays, 40 * static_cast<int>(nodes.size()));
   EXPECT_GT(hits, rays / 10);
   EXPECT_GT(stops, 0);
+  // Near-parallel rays and runs with one are not covered; most others are.
+  EXPECT_GT(covered, rays / 3);
 }
 
 scene_recipe walk_recipe(uint32_t seed, bool grouped, bool instances, double offset) {
@@ -199,14 +242,24 @@ scene_recipe short_recipe(uint32_t seed, bool instances, double offset) {
   return r;
 }
 
-// The last four have short lists only: the plain walk with lanes.
+// One short list and nothing else: the scene the search walks plainly
+// unless a bundle covers the ray.
+scene_recipe one_list_recipe(uint32_t seed) {
+  scene_recipe r = walk_recipe(seed, false, false, 0.0);
+  r.objects = 9;
+  return r;
+}
+
+// Then four with short lists only (the plain walk with lanes) and two of one
+// short list.
 INSTANTIATE_TEST_SUITE_P(
     GeneratedScenes, AcceleratedWalkTest,
     ::testing::Values(walk_recipe(21, false, false, 0.0), walk_recipe(22, true, false, 0.0),
                       walk_recipe(23, false, true, 0.0), walk_recipe(24, true, true, 0.0),
                       walk_recipe(25, false, false, 4.0e4), walk_recipe(26, true, true, 1.0e6),
                       short_recipe(27, false, 0.0), short_recipe(28, true, 0.0),
-                      short_recipe(29, false, 3.0e4), short_recipe(30, true, 2.0e6)));
+                      short_recipe(29, false, 3.0e4), short_recipe(30, true, 2.0e6),
+                      one_list_recipe(35), one_list_recipe(36)));
 
 // Directions that put each axis rule of the lanes to work: exact zeros,
 // components just either side of 0.001, and some too small to invert.
