@@ -39,10 +39,12 @@ void scale_down(color_triple& c) {
 enum class step_outcome : uint8_t { next, enter_group, stop };
 
 // The walk's step on one member: its test (and hole lookup), the counters,
-// and the nearest hit or, in shadow mode, the stop or the filter.
-inline step_outcome walk_step(tracer_context& context, object_node& node, const object_node& ray,
-                              const box_ray* boxes, float& nearest, int16_t shadow,
-                              vector* filter) {
+// and the nearest hit or, in shadow mode, the stop or the filter. Inlined in
+// each walk: a call per member costs about as much as a cheap member's test.
+[[gnu::always_inline]] inline step_outcome walk_step(tracer_context& context, object_node& node,
+                                                     const object_node& ray, const box_ray* boxes,
+                                                     float& nearest, int16_t shadow,
+                                                     vector* filter) {
   float d = 0.0f;
   int16_t hit;
   if (boxes != nullptr && node.type == BBOX) {

@@ -33,7 +33,8 @@ const vector kEye{0.0f, 2.0f, -10.0f};
 // Sixteen pixels of a scanline looking along z, x changing sign halfway.
 std::vector<vector> scanline_run() {
   std::vector<vector> run;
-  for (int i = 0; i < 16; ++i) run.push_back({-0.04f + 0.005f * i + 0.0025f, 0.1f, 1.0f});
+  for (int i = 0; i < 16; ++i)
+    run.push_back({-0.04f + 0.005f * static_cast<float>(i) + 0.0025f, 0.1f, 1.0f});
   return run;
 }
 

@@ -268,10 +268,11 @@ ray_run make_run(dice& d, const float origin[3], const double base[3], double sp
   double across[3];
   for (double& a : across) a = d.uniform(-1.0, 1.0);
   constexpr int PIXELS = 16;
+  constexpr int MIDDLE = PIXELS / 2;
   for (int i = 0; i < PIXELS; ++i) {
     float dir[3];
     for (int k = 0; k < 3; ++k)
-      dir[k] = static_cast<float>(base[k] + spread * (i - PIXELS / 2) * across[k]);
+      dir[k] = static_cast<float>(base[k] + spread * (i - MIDDLE) * across[k]);
     object_node ray = line(origin, dir);
     const search_ray bounds = make_search_ray(ray);
     if (!bounds.usable || !bounds.slab_axes) continue;
