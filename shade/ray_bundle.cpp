@@ -166,6 +166,8 @@ void collect_bundle_candidates(ray_bundle& bundle, const search_index& index, ui
   }
   // A test of each ray against these few boxes costs more than the
   // intersect calls it would save.
-  const uint32_t* const first = bundle.positions.data() + entry.first;
-  scratch.candidates.insert(scratch.candidates.end(), first, first + entry.count);
+  std::vector<uint32_t>& out = scratch.candidates;
+  const std::size_t base = out.size();
+  out.resize(base + entry.count);
+  std::copy_n(bundle.positions.data() + entry.first, entry.count, out.data() + base);
 }
