@@ -81,6 +81,7 @@ void describe_box(ray_box& out, const build_item* begin, const build_item* end) 
   out.root_pad = sphere ? round_up(ROOT_PAD) : 0.0f;
   out.inv_two_radius = sphere ? round_up(1.0 / (2.0 * smallest_radius)) : 0.0f;
   out.whole_line = whole_line ? 1 : 0;
+  out.start = 0.0;
   out.reach = hit_reach::bounded;
 }
 
@@ -263,6 +264,20 @@ double box_area(const double lo[3], const double hi[3]) {
   return b.area();
 }
 
+// The boxes of the big members; the always tested get an unused one.
+void describe_big_members(search_index& index, const list_record& list,
+                          const std::vector<build_item>& big) {
+  index.side_boxes.resize(list.first_side + list.always_side_count);
+  for (const build_item& item : big) {
+    ray_box box;
+    describe_box(box, &item, &item + 1);
+    // A group's box test reports a fixed distance, whatever the box's.
+    if (index.members[list.first_member + item.position].node->type != BBOX)
+      box.start = NEAREST_COUNTED_HIT;
+    index.side_boxes.push_back(box);
+  }
+}
+
 // Sorts a list's members into the hierarchy, the side list of members tested
 // always, or nowhere (those that never hit).
 void index_list(search_index& index, uint32_t list_id) {
@@ -272,6 +287,7 @@ void index_list(search_index& index, uint32_t list_id) {
   list.always_met = 0;
   list.first_side = static_cast<uint32_t>(index.side_positions.size());
   list.side_count = 0;
+  list.always_side_count = 0;
   // Leaf lanes hold positions below LEAF_LANE.
   list.plain = list.length < MIN_HIERARCHY_LENGTH || list.length >= LEAF_LANE;
   if (list.plain) return;
@@ -297,10 +313,14 @@ void index_list(search_index& index, uint32_t list_id) {
   auto huge = [&](const build_item& item) {
     return box_area(item.lower, item.upper) > HUGE_SHARE * all_area;
   };
+  list.always_side_count = static_cast<uint32_t>(index.side_positions.size()) - list.first_side;
+  std::vector<build_item> big;
   for (const build_item& item : items)
-    if (huge(item)) index.side_positions.push_back(item.position);
+    if (huge(item)) big.push_back(item);
   items.erase(std::remove_if(items.begin(), items.end(), huge), items.end());
+  for (const build_item& item : big) index.side_positions.push_back(item.position);
   list.side_count = static_cast<uint32_t>(index.side_positions.size()) - list.first_side;
+  describe_big_members(index, list, big);
 
   // With nothing bounded the side list alone gives the candidates.
   if (items.empty()) return;
@@ -407,6 +427,7 @@ search_index build_search_index(object_node* tree) {
   index.nodes.shrink_to_fit();
   index.side_positions.shrink_to_fit();
   index.lane_nodes.shrink_to_fit();
+  index.side_boxes.shrink_to_fit();
   return index;
 }
 
@@ -415,43 +436,52 @@ std::size_t search_index_bytes(const search_index& index) {
          index.members.capacity() * sizeof(list_member) +
          index.screens.capacity() * sizeof(ray_box) + index.nodes.capacity() * sizeof(wide_node) +
          index.side_positions.capacity() * sizeof(uint32_t) +
-         index.lane_nodes.capacity() * sizeof(wide_node);
+         index.lane_nodes.capacity() * sizeof(wide_node) +
+         index.side_boxes.capacity() * sizeof(ray_box);
 }
 
 search_ray make_search_ray(const object_node& ray) {
-  search_ray r{};
+  search_ray r;
   const float o[3] = {ray.loc.x, ray.loc.y, ray.loc.z};
   const float d[3] = {ray.vect1.x, ray.vect1.y, ray.vect1.z};
-  r.usable = true;
-  r.origin_reach = 0.0;
+  // The limit is a float exactly, so float comparisons decide as double ones would.
+  constexpr auto limit = static_cast<float>(BOUND_LIMIT);
+  static_assert(static_cast<double>(limit) == BOUND_LIMIT);
+  bool usable = true;
+  bool slab_axes = true;
+  float place[3];
   for (int k = 0; k < 3; ++k) {
-    const double ok = o[k];
-    const double dk = d[k];
-    if (!(std::fabs(ok) <= BOUND_LIMIT) || !(std::fabs(dk) <= BOUND_LIMIT)) r.usable = false;
-    r.origin[k] = ok;
-    r.inverse[k] = 1.0 / dk;
-    r.parallel[k] = std::fabs(dk) < 0.001;
-    r.origin_reach = std::max(r.origin_reach, std::fabs(ok));
-  }
-  r.slab_axes = true;
-  for (int k = 0; k < 3; ++k) {
-    r.lane_origin[k] = o[k];
-    r.lane_inverse[k] = 0.0f;
+    place[k] = std::fabs(o[k]);
     const float size = std::fabs(d[k]);
-    if (!r.parallel[k])
-      r.rule[k] = axis_rule::slab;
-    else if (size == 0.0f)
-      r.rule[k] = axis_rule::zero_slab;
-    else if (size >= SMALLEST_SLAB_COMPONENT)
-      r.rule[k] = axis_rule::near_slab;
-    else
-      r.rule[k] = axis_rule::unbounded;
-    if (r.rule[k] == axis_rule::slab || r.rule[k] == axis_rule::near_slab)
-      r.lane_inverse[k] = lane_inverse_of(d[k]);
-    r.lane_neg_inverse[k] = -r.lane_inverse[k];
-    r.slab_axes = r.slab_axes && r.rule[k] == axis_rule::slab;
+    usable = usable && place[k] <= limit && size <= limit;
+    const double inverse = 1.0 / static_cast<double>(d[k]);
+    r.origin[k] = o[k];
+    r.inverse[k] = inverse;
+    r.lane_origin[k] = o[k];
+    r.parallel[k] = static_cast<double>(size) < 0.001;
+    // The usual ray: every axis a slab, the lanes' inverse that of
+    // lane_inverse_of (the same division, rounded once more).
+    axis_rule rule = axis_rule::slab;
+    float lane_inverse = static_cast<float>(inverse);
+    if (r.parallel[k]) {
+      if (size == 0.0f)
+        rule = axis_rule::zero_slab;
+      else if (size >= SMALLEST_SLAB_COMPONENT)
+        rule = axis_rule::near_slab;
+      else
+        rule = axis_rule::unbounded;
+      if (rule != axis_rule::near_slab) lane_inverse = 0.0f;
+      slab_axes = false;
+    }
+    r.rule[k] = rule;
+    r.lane_inverse[k] = lane_inverse;
+    r.lane_neg_inverse[k] = -lane_inverse;
   }
-  r.lane_reach = lane_reach_of(ray.loc);
+  r.usable = usable;
+  r.slab_axes = slab_axes;
+  // Folded as lane_reach_of folds, so a NaN lands alike.
+  r.origin_reach = std::max(std::max(std::max(0.0f, place[0]), place[1]), place[2]);
+  r.lane_reach = std::max(std::max(place[0], place[1]), place[2]);
   return r;
 }
 
@@ -547,25 +577,34 @@ uint32_t collect_from_hierarchy(const search_index& index, const list_record& li
   return static_cast<uint32_t>(out - found);
 }
 
+template <bool slab_axes>
+void append_from_hierarchy(const search_index& index, const list_record& list,
+                           const search_ray& ray, search_scratch& scratch) {
+  // One more than can be used, for the write that does not count.
+  if (scratch.node_stack.size() <= index.stack_need)
+    scratch.node_stack.resize(index.stack_need + 1);
+  if (scratch.found.size() <= index.longest_list) scratch.found.resize(index.longest_list + 1);
+  uint32_t* const found = scratch.found.data();
+  const uint32_t count =
+      collect_from_hierarchy<slab_axes>(index, list, ray, found, scratch.node_stack.data());
+  scratch.candidates.insert(scratch.candidates.end(), found, found + count);
+}
+
 }  // namespace
 
 void collect_candidates(const search_index& index, const list_record& list, const search_ray& ray,
                         search_scratch& scratch) {
   std::vector<uint32_t>& out = scratch.candidates;
   const std::size_t base = out.size();
-  for (uint32_t i = 0; i < list.side_count; ++i)
-    out.push_back(index.side_positions[list.first_side + i]);
+  const uint32_t* const side = index.side_positions.data() + list.first_side;
+  for (uint32_t i = 0; i < list.always_side_count; ++i) out.push_back(side[i]);
+  for (uint32_t i = list.always_side_count; i < list.side_count; ++i)
+    if (box_may_meet(index.side_boxes[list.first_side + i], ray)) out.push_back(side[i]);
   if (list.root != NO_LIST) {
-    // One more than can be used, for the write that does not count.
-    if (scratch.node_stack.size() <= index.stack_need)
-      scratch.node_stack.resize(index.stack_need + 1);
-    if (scratch.found.size() <= index.longest_list) scratch.found.resize(index.longest_list + 1);
-    uint32_t* const found = scratch.found.data();
-    const uint32_t count =
-        ray.slab_axes
-            ? collect_from_hierarchy<true>(index, list, ray, found, scratch.node_stack.data())
-            : collect_from_hierarchy<false>(index, list, ray, found, scratch.node_stack.data());
-    out.insert(out.end(), found, found + count);
+    if (ray.slab_axes)
+      append_from_hierarchy<true>(index, list, ray, scratch);
+    else
+      append_from_hierarchy<false>(index, list, ray, scratch);
   }
   sort_positions(out.data() + base, out.data() + out.size());
 }

@@ -29,7 +29,11 @@ struct ray_box {
   float root_pad;        // ROOT_PAD when a sphere is inside, else 0
   float inv_two_radius;  // 1 / (2 * smallest sphere radius inside)
   uint8_t whole_line;    // a member with a REMOVE pattern is inside
-  hit_reach reach;       // members: never and anywhere skip the box
+  // Where along the ray the box starts to count, unless whole_line: 0, or
+  // for a member whose routine reports the distance of its hit point, the
+  // tracer's minimum, since nearer hits are passed over.
+  double start;
+  hit_reach reach;  // members: never and anywhere skip the box
 };
 
 // What a list walked member by member tries before a member's own test.
@@ -69,9 +73,14 @@ void clear_lane(wide_node& node, int lane);
 struct list_record {
   uint32_t first_member;  // members[first_member + position]
   uint32_t length;
-  uint32_t root;        // top node of the hierarchy; NO_LIST when there is none
-  uint32_t first_side;  // side_positions[first_side ...]: always candidates
+  uint32_t root;  // top node of the hierarchy; NO_LIST when there is none
+  // side_positions[first_side ...]: members kept out of the hierarchy, first
+  // the always_side_count with no usable bound, then those too big for it.
+  uint32_t first_side;
   uint32_t side_count;
+  uint32_t always_side_count;
+  // side_boxes[first_side + always_side_count ...]: the big ones' boxes; a
+  // big one is a candidate only for the rays that may meet its box.
   bool plain;  // walked member by member: too short for a hierarchy
   // A short list walked plainly (2 up to MIN_HIERARCHY_LENGTH - 1 members):
   // its members' boxes, four to a node, from lane_nodes[first_lane] on;
@@ -89,6 +98,7 @@ struct search_index {
   std::vector<wide_node> nodes;
   std::vector<uint32_t> side_positions;
   std::vector<wide_node> lane_nodes;  // members of short lists, by position
+  std::vector<ray_box> side_boxes;    // by side position; unused for the always tested
   uint32_t stack_need = 0;            // hierarchy nodes a search may hold at once
   uint32_t longest_list = 0;          // members of the longest list with a hierarchy
   float lane_linear_pad = 0.0f;       // the pad factors of the four-lane test
@@ -128,6 +138,9 @@ struct search_ray {
   bool slab_axes;  // every rule is slab
 };
 
+// Hits at this distance or nearer are passed over by the search.
+constexpr double NEAREST_COUNTED_HIT = 0.001;
+
 // Below this a direction component's inverse could overflow the four-lane
 // test's floats; such an axis never bounds the ray there.
 constexpr float SMALLEST_SLAB_COMPONENT = 1.0e-20f;
@@ -164,7 +177,7 @@ inline bool box_may_meet(const ray_box& box, const search_ray& ray) {
   const double pad =
       (far + ray.origin_reach) * LINEAR_PAD + (near_tangent < k_root ? near_tangent : k_root);
 
-  double t_near = box.whole_line ? -std::numeric_limits<double>::infinity() : 0.0;
+  double t_near = box.whole_line ? -std::numeric_limits<double>::infinity() : box.start;
   double t_far = std::numeric_limits<double>::infinity();
   const double lo[3] = {a0 - pad, a1 - pad, a2 - pad};
   const double hi[3] = {b0 + pad, b1 + pad, b2 + pad};
