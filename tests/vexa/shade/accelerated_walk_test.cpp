@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <string>
@@ -468,15 +469,49 @@ TEST_F(AcceleratedRuleTest, OneHugeMemberLeavesTheOthersAccelerated) {
   load_scene(scene);
   prepare_world();
   const search_index index = build_search_index(world.tree);
-  const object_node ray = make_line({2.0f, 2.0f, -5.0f}, {0.0f, 0.0f, 1.0f});
-  search_scratch scratch;
-  collect_candidates(index, index.lists[0], make_search_ray(ray), scratch);
-  // The huge sphere and the floor, and the one sphere on the ray's way.
-  EXPECT_LE(scratch.candidates.size(), 4u);
-  EXPECT_GE(scratch.candidates.size(), 3u);
-  const search_outcome plain = search(ray, 0, nullptr);
-  EXPECT_EQ(search(ray, 0, &index), plain);
-  EXPECT_EQ(plain.intersect_tests, 42);
+  const list_record& list = index.lists[0];
+  uint32_t floor = NO_LIST;
+  uint32_t huge = NO_LIST;
+  for (uint32_t p = 0; p < list.length; ++p) {
+    const object_node& member = *index.members[list.first_member + p].node;
+    if (member.type == PARALLELOGRAM) floor = p;
+    if (member.type == SPHERE && member.vect1.x > 1.0f) huge = p;
+  }
+  ASSERT_NE(floor, NO_LIST);
+  ASSERT_NE(huge, NO_LIST);
+  struct ray_case {
+    vector origin, direction;
+    bool meets_floor;
+  };
+  // Leaving the floor, the ray must climb past the floor's padding (a little
+  // under 0.1 for a floor this size) within the nearest counted distance.
+  // clang-format off
+  const ray_case cases[] = {
+      {{2.0f, 2.0f, -5.0f}, {0.0f, 0.0f, 1.0f}, false},    // over the floor, level
+      {{2.0f, 2.0f, -5.0f}, {0.0f, -1.0f, 4.0f}, true},    // down onto it
+      {{2.0f, -1.0f, 3.0f}, {5.0f, 300.0f, 10.0f}, false}, // up, leaving it
+      {{2.0f, -1.0f, 3.0f}, {0.5f, -3.0f, 1.0f}, true},    // from on it, downwards
+  };
+  // clang-format on
+  for (const ray_case& c : cases) {
+    const object_node ray = make_line(c.origin, c.direction);
+    search_scratch scratch;
+    collect_candidates(index, list, make_search_ray(ray), scratch);
+    const std::vector<uint32_t>& found = scratch.candidates;
+    // The sphere too big for any box is tested always; the floor only where
+    // the ray may meet it; of the forty small spheres, few.
+    EXPECT_NE(std::find(found.begin(), found.end(), huge), found.end());
+    EXPECT_EQ(std::find(found.begin(), found.end(), floor) != found.end(), c.meets_floor)
+        << "ray along (" << c.direction.x << ", " << c.direction.y << ", " << c.direction.z << ")";
+    EXPECT_LE(found.size(), 4u);
+    for (int16_t shadow = 0; shadow <= 1; ++shadow) {
+      const search_outcome plain = search(ray, shadow, nullptr);
+      EXPECT_EQ(search(ray, shadow, &index), plain);
+      if (shadow == 0) {
+        EXPECT_EQ(plain.intersect_tests, 42);
+      }
+    }
+  }
 }
 
 TEST_F(AcceleratedRuleTest, RaysTheBoundsCannotSpeakForAreWalkedPlainly) {

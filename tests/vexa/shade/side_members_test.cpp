@@ -41,8 +41,8 @@ std::string scene_with_big_members() {
       "BEGIN_BBOX PARALLELOGRAM ( POS ( 250 -300 -300 ) V1 ( 0 0 600 ) V2 ( 0 600 0 ) ) END_BBOX\n"
       "SPHERE ( POS ( 0 0 0 ) RADIUS 1e9 )\n";
   for (int i = 0; i < 20; ++i)
-    scene += "SPHERE ( POS ( " + std::to_string(i % 5 * 2 - 4) + " " +
-             std::to_string(i / 5 % 2) + " " + std::to_string(i / 5 * 2) + " ) RADIUS 0.6 )\n";
+    scene += "SPHERE ( POS ( " + std::to_string(i % 5 * 2 - 4) + " " + std::to_string(i / 5 % 2) +
+             " " + std::to_string(i / 5 * 2) + " ) RADIUS 0.6 )\n";
   return scene;
 }
 
@@ -81,7 +81,9 @@ vector on_sphere(dice& d) {
   return {static_cast<float>(i % 5 * 2 - 4) + dir.x, static_cast<float>(i / 5 % 2) + dir.y,
           static_cast<float>(i / 5 * 2) + dir.z};
 }
-vector on_holed_wall(dice& d) { return {d.uniform_float(-290, 290), d.uniform_float(-290, 290), 30}; }
+vector on_holed_wall(dice& d) {
+  return {d.uniform_float(-290, 290), d.uniform_float(-290, 290), 30};
+}
 vector on_grouped_wall(dice& d) {
   return {250, d.uniform_float(-290, 290), d.uniform_float(-290, 290)};
 }
@@ -194,8 +196,8 @@ TEST_P(SideMembersTest, AMemberLeftOutNeverReportsAHitTheSearchActsOn) {
       if (acts) {
         ++acted_on;
         ASSERT_TRUE(kept) << c.name << ": member " << position << " (type " << member.type
-                          << ") left out; ray from (" << from.x << ", " << from.y << ", "
-                          << from.z << ") along (" << dir.x << ", " << dir.y << ", " << dir.z
+                          << ") left out; ray from (" << from.x << ", " << from.y << ", " << from.z
+                          << ") along (" << dir.x << ", " << dir.y << ", " << dir.z
                           << "), distance " << distance;
       }
       if (!kept) ++left_out;
@@ -203,8 +205,8 @@ TEST_P(SideMembersTest, AMemberLeftOutNeverReportsAHitTheSearchActsOn) {
     if (i % 8 == 0) {
       for (int16_t shadow = 0; shadow <= 1; ++shadow)
         ASSERT_EQ(search(ray, shadow, &index), search(ray, shadow, nullptr))
-            << c.name << ": ray from (" << from.x << ", " << from.y << ", " << from.z
-            << ") along (" << dir.x << ", " << dir.y << ", " << dir.z << ")";
+            << c.name << ": ray from (" << from.x << ", " << from.y << ", " << from.z << ") along ("
+            << dir.x << ", " << dir.y << ", " << dir.z << ")";
     }
   }
   EXPECT_GT(acted_on, 400) << c.name;
