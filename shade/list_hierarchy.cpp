@@ -365,6 +365,7 @@ void screen_members(search_index& index, const list_record& list) {
     if (!costly || box.reach != hit_reach::bounded) continue;
     member.screen = static_cast<uint32_t>(index.screens.size());
     index.screens.push_back(box);
+    index.screens.back().start = NEAREST_COUNTED_HIT;
   }
 }
 

@@ -213,6 +213,51 @@ TEST_P(SideMembersTest, AMemberLeftOutNeverReportsAHitTheSearchActsOn) {
   EXPECT_GT(left_out, 400) << c.name;  // the screen does leave members out
 }
 
+// A short list walked member by member screens its flats the same way.
+TEST_P(SideMembersTest, AShortListSkipsNoFlatItsSearchActsOn) {
+  load_scene(
+      "FILE_NAME X.RAW OBSERVER ( POS ( 0 3 -12 ) LOOKAT ( 0 0 0 ) )\n"
+      "PATTERN ( NAME HOLES X_SIZE 2 Y_SIZE 2 CIRCLE ( RADIUS 0.6 ) )\n"
+      "PARALLELOGRAM ( POS ( -300 -1 -300 ) V1 ( 0 0 600 ) V2 ( 600 0 0 ) )\n"
+      "PARALLELOGRAM ( POS ( -300 -300 30 ) V1 ( 600 0 0 ) V2 ( 0 600 0 ) REMOVE HOLES )\n"
+      "TRIANGLE ( POS ( 250 -300 -300 ) V1 ( 0 0 600 ) V2 ( 0 600 0 ) )\n"
+      "SPHERE ( POS ( 0 0 0 ) RADIUS 0.6 ) SPHERE ( POS ( 2 1 4 ) RADIUS 0.6 )\n");
+  bound_tree(world.tree);
+  prepare_tree(world.tree);
+  const search_index index = build_search_index(world.tree);
+  const list_record& list = index.lists[0];
+  ASSERT_TRUE(list.plain);
+
+  const ray_case& c = GetParam();
+  dice d(static_cast<uint32_t>(std::string(c.name).size()), 13u);
+  int64_t acted_on = 0;
+  int64_t skipped = 0;
+  for (int i = 0; i < 4000; ++i) {
+    const vector from = c.origin(d);
+    const vector dir = c.direction(d, from);
+    const object_node ray = line(from, dir);
+    const search_ray bounds = make_search_ray(ray);
+    for (uint32_t position = 0; position < list.length; ++position) {
+      const list_member& entry = index.members[list.first_member + position];
+      object_node& member = *entry.node;
+      if (member.type == SPHERE) continue;
+      float distance = 0.0f;
+      const int16_t hit = object_ops[member.type].intersect(ray, member, distance);
+      const bool acts = hit != 0 && (distance > 0.001 || member.remove != nullptr);
+      const bool kept = member_may_meet(index, entry, bounds);
+      if (acts) {
+        ++acted_on;
+        ASSERT_TRUE(kept) << c.name << ": flat " << position << " skipped; ray from (" << from.x
+                          << ", " << from.y << ", " << from.z << ") along (" << dir.x << ", "
+                          << dir.y << ", " << dir.z << "), distance " << distance;
+      }
+      if (!kept) ++skipped;
+    }
+  }
+  EXPECT_GT(acted_on, 400) << c.name;
+  EXPECT_GT(skipped, 400) << c.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Rays, SideMembersTest, ::testing::ValuesIn(CASES),
                          [](const ::testing::TestParamInfo<ray_case>& info) {
                            std::string name;
