@@ -77,9 +77,10 @@ vector near_floor(dice& d) {
 }
 vector on_sphere(dice& d) {
   const int i = d.pick(20);
+  const int row = i / 5;  // the spheres' layout in the scene
   const vector dir = random_direction(d, 0.6);
-  return {static_cast<float>(i % 5 * 2 - 4) + dir.x, static_cast<float>(i / 5 % 2) + dir.y,
-          static_cast<float>(i / 5 * 2) + dir.z};
+  return {static_cast<float>(i % 5 * 2 - 4) + dir.x, static_cast<float>(row % 2) + dir.y,
+          static_cast<float>(row * 2) + dir.z};
 }
 vector on_holed_wall(dice& d) {
   return {d.uniform_float(-290, 290), d.uniform_float(-290, 290), 30};
