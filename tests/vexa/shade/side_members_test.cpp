@@ -19,6 +19,7 @@
 #include "shade/list_hierarchy.h"
 #include "shade/trace.h"
 #include "tests/vexa/support/dice.h"
+#include "tests/vexa/support/search_outcome.h"
 #include "tests/vexa/support/support.h"
 #include "tests/vexa/support/world_test.h"
 
@@ -133,31 +134,6 @@ const ray_case CASES[] = {
     {"from far away to the floor", far_away, to_floor},
 };
 // clang-format on
-
-struct search_result {
-  object_node* hit;
-  uint32_t nearest_bits;
-  int16_t shadow_stop;
-  int64_t intersect_tests, object_hits, bbox_hits, pattern_checks;
-  bool operator==(const search_result&) const = default;
-};
-
-search_result search(const object_node& ray, int16_t shadow, const search_index* index) {
-  tracer_context context;
-  context.index = index;
-  float nearest = -1.0f;
-  vector filter{1.0f, 1.0f, 1.0f};
-  search_result r{};
-  r.hit =
-      find_nearest(context, world.tree, ray, nearest, shadow, 1, shadow != 0 ? &filter : nullptr);
-  r.nearest_bits = std::bit_cast<uint32_t>(nearest);
-  r.shadow_stop = context.shadow_stop;
-  r.intersect_tests = context.counters.intersect_tests;
-  r.object_hits = context.counters.object_hits;
-  r.bbox_hits = context.counters.bbox_hits;
-  r.pattern_checks = context.counters.pattern_checks;
-  return r;
-}
 
 class SideMembersTest : public world_test<::testing::TestWithParam<ray_case>> {};
 
