@@ -39,12 +39,21 @@ struct outcome {
   int cases = 0;
   int hits = 0;
   int disagreements = 0;
+  int decided_in_floats = 0;
 };
 
 void compare(const object_node& line, const object_node& box, outcome& o) {
   float dist = 0.0f;
   const bool exact = bbox_intersect(line, box, dist) != 0;
-  const bool quick = bbox_meets(make_box_ray(line), line, box);
+  const box_ray prepared = make_box_ray(line);
+  bool quick = bbox_meets(prepared, line, box);
+  // The float first try on its own, wherever it decides.
+  bool in_floats = false;
+  if (prepared.lanes_usable &&
+      bbox_lanes_decide(prepared.lane_origin, prepared.lane_inverse, box, in_floats)) {
+    ++o.decided_in_floats;
+    if (in_floats != exact) quick = in_floats;
+  }
   ++o.cases;
   if (exact) ++o.hits;
   if (exact != quick) {
@@ -123,6 +132,10 @@ TEST(BboxMeets, RandomRaysGiveTheExactVerdict) {
   // Both verdicts are well represented.
   EXPECT_GT(o.hits, o.cases / 10);
   EXPECT_LT(o.hits, o.cases - o.cases / 10);
+#if defined(__SSE2__)
+  // The float first try settles nearly all of them.
+  EXPECT_GT(o.decided_in_floats, o.cases / 2);
+#endif
 }
 
 // Rays aimed at a corner, an edge or a face, from near and far, and rays
