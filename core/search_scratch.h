@@ -20,11 +20,22 @@ struct search_frame {
   uint32_t met = 0xFFFFFFFFu;
 };
 
+// A short list the plain walk has entered and will come back to: its
+// members, the positions still to be tested (bit p for member p), and the
+// member being handled (a group whose list is being walked).
+struct short_list_frame {
+  uint32_t first_member;
+  uint32_t pending;
+  uint32_t length;
+  uint32_t current;
+};
+
 struct search_scratch {
   std::vector<uint32_t> candidates;  // list positions, per open frame
   std::vector<uint32_t> node_stack;  // hierarchy nodes still to visit
   std::vector<uint32_t> found;       // candidates of one list as the hierarchy gives them
   std::vector<search_frame> frames;
+  std::vector<short_list_frame> waiting;  // the plain walk's enclosing lists
   // For the benchmarks: intersect routine calls the accelerated searches
   // made, and the tests they counted (which the plain walk would have made).
   int64_t executed_tests = 0;

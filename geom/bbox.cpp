@@ -47,26 +47,6 @@ int16_t bbox_intersect(const object_node& line, const object_node& node, float& 
   return tfar >= tnear ? 1 : 0;
 }
 
-box_ray make_box_ray(const object_node& line) {
-  const vector& o = ray_origin(line);
-  const vector& d = ray_direction(line);
-  const float origin[3] = {o.x, o.y, o.z};
-  const float direction[3] = {d.x, d.y, d.z};
-  box_ray r{};
-  r.lanes_usable = true;
-  for (int k = 0; k < 3; ++k) {
-    r.origin[k] = origin[k];
-    r.inverse[k] = 1.0 / static_cast<double>(direction[k]);
-    if (std::fabs(direction[k]) < 0.001) r.parallel = true;
-    r.lane_origin[k] = origin[k];
-    r.lane_inverse[k] = static_cast<float>(r.inverse[k]);
-    // A subnormal inverse is too coarse for the first try's margins.
-    if (!std::isnormal(r.lane_inverse[k])) r.lanes_usable = false;
-  }
-  if (r.parallel) r.lanes_usable = false;
-  return r;
-}
-
 namespace {
 // Slab distances beyond this are left to the exact test: the margins below
 // assume they round to finite floats.

@@ -1,6 +1,8 @@
 #pragma once
 // The bounding group's slot routines.
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "core/object_node.h"
 #include "core/vector.h"
@@ -24,7 +26,39 @@ struct box_ray {
   bool lanes_usable;
 };
 
-box_ray make_box_ray(const object_node& line);
+// inverse[k]: 1 / the direction's component k, in doubles.
+inline box_ray make_box_ray(const object_node& line, const double inverse[3]) {
+  const vector& o = ray_origin(line);
+  const vector& d = ray_direction(line);
+  box_ray r;
+  r.origin[0] = o.x;
+  r.origin[1] = o.y;
+  r.origin[2] = o.z;
+  r.inverse[0] = inverse[0];
+  r.inverse[1] = inverse[1];
+  r.inverse[2] = inverse[2];
+  r.parallel = std::fabs(d.x) < 0.001 || std::fabs(d.y) < 0.001 || std::fabs(d.z) < 0.001;
+  r.lane_origin[0] = o.x;
+  r.lane_origin[1] = o.y;
+  r.lane_origin[2] = o.z;
+  r.lane_origin[3] = 0.0f;
+  for (int k = 0; k < 3; ++k) r.lane_inverse[k] = static_cast<float>(r.inverse[k]);
+  r.lane_inverse[3] = 0.0f;
+  // A subnormal inverse is too coarse for the float first try's margins
+  // (and no number fails the comparisons).
+  constexpr float smallest_normal = std::numeric_limits<float>::min();
+  r.lanes_usable = !r.parallel && std::fabs(r.lane_inverse[0]) >= smallest_normal &&
+                   std::fabs(r.lane_inverse[1]) >= smallest_normal &&
+                   std::fabs(r.lane_inverse[2]) >= smallest_normal;
+  return r;
+}
+
+inline box_ray make_box_ray(const object_node& line) {
+  const vector& d = ray_direction(line);
+  const double inverse[3] = {1.0 / static_cast<double>(d.x), 1.0 / static_cast<double>(d.y),
+                             1.0 / static_cast<double>(d.z)};
+  return make_box_ray(line, inverse);
+}
 
 // bbox_meets without the float first try: the slabs in doubles, then
 // bbox_intersect itself.

@@ -54,8 +54,8 @@ void count_stopped_lists(tracer_context& context) {
 
 object_node* accelerated_find_nearest(tracer_context& context, const search_index& index,
                                       const search_ray* bounds_ray, ray_bundle* bundle,
-                                      const object_node& ray, float& nearest, int16_t shadow,
-                                      vector* filter) {
+                                      const object_node& ray, const box_ray* boxes, float& nearest,
+                                      int16_t shadow, vector* filter) {
   search_scratch& scratch = context.search;
   scratch.frames.clear();
   scratch.candidates.clear();
@@ -81,7 +81,14 @@ object_node* accelerated_find_nearest(tracer_context& context, const search_inde
 
     ++scratch.executed_tests;
     float d = 0.0f;
-    int16_t hit = object_ops[node->type].intersect(ray, *node, d);
+    int16_t hit;
+    if (boxes != nullptr && node->type == BBOX) {
+      // The box routine's verdict; its distance is always 10.
+      hit = bbox_meets(*boxes, ray, *node) ? 1 : 0;
+      d = 10.0f;
+    } else {
+      hit = object_ops[node->type].intersect(ray, *node, d);
+    }
     if (hit != 0 && node->remove != nullptr) {
       vector p;
       ray_point(p, ray, d);

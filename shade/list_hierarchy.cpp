@@ -406,6 +406,7 @@ search_index build_search_index(object_node* tree) {
     uint32_t length = 0;
     for (object_node* node = heads[id]; node != nullptr; node = node->next) {
       uint32_t child = NO_LIST;
+      if (node->type == BBOX && node->remove != nullptr) index.groups_with_holes = true;
       if (node->type == BBOX && node->child != nullptr) {
         child = static_cast<uint32_t>(heads.size());
         heads.push_back(node->child);
@@ -441,7 +442,10 @@ std::size_t search_index_bytes(const search_index& index) {
          index.side_boxes.capacity() * sizeof(ray_box);
 }
 
-search_ray make_search_ray(const object_node& ray) {
+namespace {
+// Both forms of make_search_ray in one body, inlined into each.
+[[gnu::always_inline]] inline search_ray search_ray_of(const object_node& ray,
+                                                       const double inverse_of[3]) {
   search_ray r;
   const float o[3] = {ray.loc.x, ray.loc.y, ray.loc.z};
   const float d[3] = {ray.vect1.x, ray.vect1.y, ray.vect1.z};
@@ -455,7 +459,7 @@ search_ray make_search_ray(const object_node& ray) {
     place[k] = std::fabs(o[k]);
     const float size = std::fabs(d[k]);
     usable = usable && place[k] <= limit && size <= limit;
-    const double inverse = 1.0 / static_cast<double>(d[k]);
+    const double inverse = inverse_of[k];
     r.origin[k] = o[k];
     r.inverse[k] = inverse;
     r.lane_origin[k] = o[k];
@@ -484,6 +488,18 @@ search_ray make_search_ray(const object_node& ray) {
   r.origin_reach = std::max(std::max(std::max(0.0f, place[0]), place[1]), place[2]);
   r.lane_reach = std::max(std::max(place[0], place[1]), place[2]);
   return r;
+}
+}  // namespace
+
+search_ray make_search_ray(const object_node& ray) {
+  const double inverse[3] = {1.0 / static_cast<double>(ray.vect1.x),
+                             1.0 / static_cast<double>(ray.vect1.y),
+                             1.0 / static_cast<double>(ray.vect1.z)};
+  return search_ray_of(ray, inverse);
+}
+
+search_ray make_search_ray(const object_node& ray, const double inverse[3]) {
+  return search_ray_of(ray, inverse);
 }
 
 namespace {

@@ -92,6 +92,9 @@ struct list_record {
 struct search_index {
   object_node* tree = nullptr;  // the top list it was built for (list 0)
   bool has_hierarchy = false;   // false: no list is long, the plain walk serves
+  // Some group has a REMOVE pattern (the scene language gives groups none):
+  // the walk must then run the hole lookup on a group's box hit too.
+  bool groups_with_holes = false;
   std::vector<list_record> lists;
   std::vector<list_member> members;
   std::vector<ray_box> screens;
@@ -157,6 +160,9 @@ inline float lane_reach_of(const vector& origin) {
 }
 
 search_ray make_search_ray(const object_node& ray);
+// The same with the inverses already worked out: inverse[k] is 1 / the
+// direction's component k, in doubles.
+search_ray make_search_ray(const object_node& ray, const double inverse[3]);
 
 // Appends to scratch.candidates the sorted positions of the list's members
 // the ray may meet. The list must have a hierarchy.

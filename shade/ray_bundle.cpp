@@ -125,19 +125,39 @@ void prepare_bundle(tracer_context& context, const vector& origin, const vector*
   bundle.index = index;
 }
 
-bool bundle_covers(const ray_bundle& bundle, const search_index& index, const object_node& ray) {
+bool bundle_shares_origin(const ray_bundle& bundle, const search_index& index,
+                          const object_node& ray) {
+  return bundle.index == &index && same_bits(ray.loc.x, bundle.origin[0]) &&
+         same_bits(ray.loc.y, bundle.origin[1]) && same_bits(ray.loc.z, bundle.origin[2]);
+}
+
+namespace {
+// Both forms of bundle_covers in one body; lane_inverse_of(component k) is
+// called only once the origin matches.
+template <typename InverseOf>
+[[gnu::always_inline]] inline bool covers(const ray_bundle& bundle, const search_index& index,
+                                          const object_node& ray, InverseOf inverse_of) {
   // The same origin bits give the same lane_origin and lane_reach, and an
   // origin within bounds (the bundle's is).
-  if (bundle.index != &index || !same_bits(ray.loc.x, bundle.origin[0]) ||
-      !same_bits(ray.loc.y, bundle.origin[1]) || !same_bits(ray.loc.z, bundle.origin[2]))
-    return false;
+  if (!bundle_shares_origin(bundle, index, ray)) return false;
   const float d[3] = {ray.vect1.x, ray.vect1.y, ray.vect1.z};
   for (int k = 0; k < 3; ++k) {
     if (!slab_component(d[k])) return false;
-    const float inverse = lane_inverse_of(d[k]);
+    const float inverse = inverse_of(k);
     if (!(inverse >= bundle.inverse_low[k] && inverse <= bundle.inverse_high[k])) return false;
   }
   return true;
+}
+}  // namespace
+
+bool bundle_covers(const ray_bundle& bundle, const search_index& index, const object_node& ray) {
+  const float d[3] = {ray.vect1.x, ray.vect1.y, ray.vect1.z};
+  return covers(bundle, index, ray, [&](int k) { return lane_inverse_of(d[k]); });
+}
+
+bool bundle_covers(const ray_bundle& bundle, const search_index& index, const object_node& ray,
+                   const float lane_inverse[3]) {
+  return covers(bundle, index, ray, [&](int k) { return lane_inverse[k]; });
 }
 
 uint32_t bundle_members_met(ray_bundle& bundle, const search_index& index, uint32_t list_id) {

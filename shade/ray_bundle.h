@@ -27,10 +27,25 @@ void prepare_bundle(tracer_context& context, const vector& origin, const vector*
 // bundle's interval. Read from the ray itself, so a ray from elsewhere (a
 // shadow or secondary ray) is turned away at its origin.
 bool bundle_covers(const ray_bundle& bundle, const search_index& index, const object_node& ray);
+// The first of bundle_covers's checks: the bundle is made for this index
+// and the ray has its origin bit for bit.
+bool bundle_shares_origin(const ray_bundle& bundle, const search_index& index,
+                          const object_node& ray);
+// The same with lane_inverse[k] = lane_inverse_of(the direction's component k).
+bool bundle_covers(const ray_bundle& bundle, const search_index& index, const object_node& ray,
+                   const float lane_inverse[3]);
 
 // Bit p set where a covered ray may meet member p of a short list with lanes
 // (list.first_lane != NO_LIST); members tested always included.
 uint32_t bundle_members_met(ray_bundle& bundle, const search_index& index, uint32_t list_id);
+
+// The mask of bundle_members_met once worked out for the bundle, else its
+// first working out.
+inline uint32_t bundle_members_met_now(ray_bundle& bundle, const search_index& index,
+                                       uint32_t list_id) {
+  const bundle_list& entry = bundle.lists[list_id];
+  return entry.stamp == bundle.stamp ? entry.met : bundle_members_met(bundle, index, list_id);
+}
 
 // As collect_candidates, for a covered ray: appends to scratch.candidates the
 // sorted positions of the list's members any covered ray may meet.

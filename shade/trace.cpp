@@ -38,8 +38,8 @@ void scale_down(color_triple& c) {
 // What the walk does after a member's step.
 enum class step_outcome : uint8_t { next, enter_group, stop };
 
-// The walk's step on one member: its test (and hole lookup), the counters,
-// and the nearest hit or, in shadow mode, the stop or the filter. Inlined in
+// The walk's step on one member: its test (and hole lookup), the hit
+// counters (the caller counts the test), and the nearest hit or, in shadow mode, the stop or the filter. Inlined in
 // each walk: a call per member costs about as much as a cheap member's test.
 [[gnu::always_inline]] inline step_outcome walk_step(tracer_context& context, object_node& node,
                                                      const object_node& ray, const box_ray* boxes,
@@ -58,7 +58,6 @@ enum class step_outcome : uint8_t { next, enter_group, stop };
     ray_point(p, ray, d);
     if (match_pattern(context, node, node.remove, p, nullptr, 1.0, 1.0) != 0) hit = 0;
   }
-  ++context.counters.intersect_tests;
   if (hit == 0 || !(d > MIN_DISTANCE)) return step_outcome::next;
 
   if (node.type == BBOX) {
@@ -84,68 +83,72 @@ enum class step_outcome : uint8_t { next, enter_group, stop };
   return step_outcome::next;
 }
 
-// The met mask of a list without lanes; a list with lanes has fewer than 32
-// members and no bit set beyond them.
-constexpr uint32_t EVERY_MEMBER = 0xFFFFFFFFu;
-
-// Opens a list of the index for the walk, with the members met_of names.
-template <typename MetOf>
-void open_short_list(search_scratch& scratch, const search_index& index, uint32_t list_id,
-                     MetOf& met_of) {
-  const list_record& list = index.lists[list_id];
-  const uint32_t met = list.first_lane != NO_LIST ? met_of(list_id) : EVERY_MEMBER;
-  // Written field by field where it lives: a frame put together on the
-  // stack and copied whole is read back before its parts are stored.
-  search_frame& frame = scratch.frames.emplace_back();
-  frame.list = list_id;
-  frame.cursor = 0;
-  frame.end = list.length;
-  frame.met = met;
-}
-
-// The plain walk over the index's lists: the same members in the same order,
-// each counted, but the test of a member that cannot report a hit is skipped.
-// met_of(list) gives the members of a list with lanes that may.
+// The plain walk over the index's lists, which are all short: the same
+// members in the same order, each counted, but the test of a member that
+// cannot report a hit is skipped. met_of(list) gives the members of a list
+// with lanes that may.
+//
+// A list's tests are counted when it is entered; a search stopped by an
+// opaque object takes back those of the members after the one handled in
+// each list still open.
 template <typename MetOf>
 object_node* walk_short_lists(tracer_context& context, const search_index& index,
-                              const object_node& ray, float& nearest, int16_t shadow,
-                              vector* filter, MetOf met_of) {
-  // A scene without groups has no group box to test.
-  const bool groups = index.lists.size() > 1;
-  const box_ray boxes = groups ? make_box_ray(ray) : box_ray{};
-  const box_ray* const group_boxes = groups ? &boxes : nullptr;
-  search_scratch& scratch = context.search;
-  scratch.frames.clear();
-  open_short_list(scratch, index, 0, met_of);
-  while (!scratch.frames.empty()) {
-    search_frame& frame = scratch.frames.back();
-    if (frame.cursor == frame.end) {
-      scratch.frames.pop_back();
+                              const object_node& ray, const box_ray* boxes, float& nearest,
+                              int16_t shadow, vector* filter, MetOf met_of) {
+  static_assert(MIN_HIERARCHY_LENGTH <= 32, "a short list's members fit a 32-bit mask");
+  // Kept at its largest size between searches; depth counts the lists
+  // waiting now.
+  std::vector<short_list_frame>& waiting = context.search.waiting;
+  uint32_t depth = 0;
+
+  // The list being walked.
+  uint32_t first_member = 0;
+  uint32_t pending = 0;
+  uint32_t length = 0;
+  uint32_t current = 0;
+  auto enter = [&](uint32_t list_id) {
+    const list_record& list = index.lists[list_id];
+    first_member = list.first_member;
+    length = list.length;
+    // Masks have no bit beyond the list's members.
+    pending = list.first_lane != NO_LIST ? met_of(list_id) : (1u << length) - 1u;
+    context.counters.intersect_tests += length;
+  };
+  enter(0);
+  for (;;) {
+    if (pending == 0) {
+      if (depth == 0) break;
+      const short_list_frame& back = waiting[--depth];
+      first_member = back.first_member;
+      pending = back.pending;
+      length = back.length;
+      current = back.current;
       continue;
     }
-    uint32_t position = frame.cursor;
-    if (frame.met != EVERY_MEMBER) {
-      // Straight to the next member that may meet the ray; those passed
-      // over count as tested, as the plain walk tests them.
-      const uint32_t ahead = frame.met >> position;
-      const uint32_t next =
-          ahead == 0 ? frame.end : position + static_cast<uint32_t>(std::countr_zero(ahead));
-      context.counters.intersect_tests += next - position;
-      if (next == frame.end) {
-        scratch.frames.pop_back();
-        continue;
+    current = static_cast<uint32_t>(std::countr_zero(pending));
+    pending &= pending - 1;
+    const list_member& member = index.members[first_member + current];
+    if (member.child_list != NO_LIST && !index.groups_with_holes) {
+      // A group: only its box test, which reports a distance beyond the
+      // tracer's minimum.
+      if (!bbox_meets(*boxes, ray, *member.node)) continue;
+      ++context.counters.bbox_hits;
+    } else {
+      const step_outcome outcome =
+          walk_step(context, *member.node, ray, boxes, nearest, shadow, filter);
+      if (outcome == step_outcome::stop) {
+        context.counters.intersect_tests -= length - (current + 1);
+        for (uint32_t i = 0; i < depth; ++i)
+          context.counters.intersect_tests -= waiting[i].length - (waiting[i].current + 1);
+        break;
       }
-      position = next;
+      if (outcome != step_outcome::enter_group || member.child_list == NO_LIST) continue;
     }
-    frame.cursor = position + 1;
-    const list_member& member = index.members[index.lists[frame.list].first_member + position];
-    const step_outcome outcome =
-        walk_step(context, *member.node, ray, group_boxes, nearest, shadow, filter);
-    if (outcome == step_outcome::stop) break;
-    if (outcome == step_outcome::enter_group && member.child_list != NO_LIST)
-      open_short_list(scratch, index, member.child_list, met_of);
+    // The rest of this list waits while the group's list is walked.
+    if (depth == waiting.size()) waiting.resize(depth + 1);
+    waiting[depth++] = {first_member, pending, length, current};
+    enter(member.child_list);
   }
-  scratch.frames.clear();
   return context.nearest_hit;
 }
 
@@ -154,20 +157,73 @@ object_node* walk_short_lists(tracer_context& context, const search_index& index
 template <bool slab_axes>
 object_node* find_nearest_by_lanes(tracer_context& context, const search_index& index,
                                    const search_ray& bounds_ray, const object_node& ray,
-                                   float& nearest, int16_t shadow, vector* filter) {
+                                   const box_ray* boxes, float& nearest, int16_t shadow,
+                                   vector* filter) {
   const lane_ray lanes = make_lane_ray(index, bounds_ray);
-  return walk_short_lists(context, index, ray, nearest, shadow, filter, [&](uint32_t list_id) {
-    return members_met<slab_axes>(index, index.lists[list_id], lanes, bounds_ray);
-  });
+  return walk_short_lists(
+      context, index, ray, boxes, nearest, shadow, filter, [&](uint32_t list_id) {
+        return members_met<slab_axes>(index, index.lists[list_id], lanes, bounds_ray);
+      });
 }
 
 // The same walk for a ray the bundle covers: the bundle's answers serve.
 object_node* find_nearest_by_bundle(tracer_context& context, const search_index& index,
-                                    const object_node& ray, float& nearest, int16_t shadow,
-                                    vector* filter, ray_bundle& bundle) {
-  return walk_short_lists(context, index, ray, nearest, shadow, filter, [&](uint32_t list_id) {
-    return bundle_members_met(bundle, index, list_id);
-  });
+                                    const object_node& ray, const box_ray* boxes, float& nearest,
+                                    int16_t shadow, vector* filter, ray_bundle& bundle) {
+  return walk_short_lists(
+      context, index, ray, boxes, nearest, shadow, filter,
+      [&](uint32_t list_id) { return bundle_members_met_now(bundle, index, list_id); });
+}
+
+// The indexed search of a ray in a scene with groups: group boxes are
+// tested through the ray's inverse direction, worked out once here for the
+// bundle's covering check and the bounds too. False when the ray is one the
+// bounds cannot speak for: the plain walk takes it.
+bool search_with_groups(tracer_context& context, const search_index& index, const object_node& ray,
+                        float& nearest, int16_t shadow, vector* filter, object_node*& found) {
+  const box_ray boxes = make_box_ray(ray);
+  if (bundle_covers(context.bundle, index, ray, boxes.lane_inverse)) {
+    ++context.bundle.covered_rays;
+    found = index.has_hierarchy ? accelerated_find_nearest(context, index, nullptr, &context.bundle,
+                                                           ray, &boxes, nearest, shadow, filter)
+                                : find_nearest_by_bundle(context, index, ray, &boxes, nearest,
+                                                         shadow, filter, context.bundle);
+    return true;
+  }
+  const search_ray bounds_ray = make_search_ray(ray, boxes.inverse);
+  if (!bounds_ray.usable) return false;
+  if (index.has_hierarchy)
+    found = accelerated_find_nearest(context, index, &bounds_ray, nullptr, ray, &boxes, nearest,
+                                     shadow, filter);
+  else if (bounds_ray.slab_axes)
+    found = find_nearest_by_lanes<true>(context, index, bounds_ray, ray, &boxes, nearest, shadow,
+                                        filter);
+  else
+    found = find_nearest_by_lanes<false>(context, index, bounds_ray, ray, &boxes, nearest, shadow,
+                                         filter);
+  return true;
+}
+
+// The same for a scene without groups: one list, long or short.
+bool search_without_groups(tracer_context& context, const search_index& index,
+                           const object_node& ray, float& nearest, int16_t shadow, vector* filter,
+                           object_node*& found) {
+  if (bundle_covers(context.bundle, index, ray)) {
+    ++context.bundle.covered_rays;
+    found = index.has_hierarchy ? accelerated_find_nearest(context, index, nullptr, &context.bundle,
+                                                           ray, nullptr, nearest, shadow, filter)
+                                : find_nearest_by_bundle(context, index, ray, nullptr, nearest,
+                                                         shadow, filter, context.bundle);
+    return true;
+  }
+  // A short list is walked plainly: its few tests cost less than
+  // preparing the ray for the bounds.
+  if (!index.has_hierarchy) return false;
+  const search_ray bounds_ray = make_search_ray(ray);
+  if (!bounds_ray.usable) return false;
+  found = accelerated_find_nearest(context, index, &bounds_ray, nullptr, ray, nullptr, nearest,
+                                   shadow, filter);
+  return true;
 }
 
 }  // namespace
@@ -183,29 +239,12 @@ object_node* find_nearest(tracer_context& context, object_node* list, const obje
     pending.clear();  // whatever a search cut short by a fatal error left
     const search_index* index = context.index;
     if (index != nullptr && index->tree == list) {
-      if (bundle_covers(context.bundle, *index, ray)) {
-        ++context.bundle.covered_rays;
-        if (!index->has_hierarchy)
-          return find_nearest_by_bundle(context, *index, ray, nearest, shadow, filter,
-                                        context.bundle);
-        return accelerated_find_nearest(context, *index, nullptr, &context.bundle, ray, nearest,
-                                        shadow, filter);
-      }
-      // A scene of one short list (no groups) is walked plainly: its few
-      // tests cost less than preparing the ray for the bounds.
-      if (index->has_hierarchy || index->lists.size() > 1) {
-        const search_ray bounds_ray = make_search_ray(ray);
-        if (bounds_ray.usable) {
-          if (index->has_hierarchy)
-            return accelerated_find_nearest(context, *index, &bounds_ray, nullptr, ray, nearest,
-                                            shadow, filter);
-          if (bounds_ray.slab_axes)
-            return find_nearest_by_lanes<true>(context, *index, bounds_ray, ray, nearest, shadow,
-                                               filter);
-          return find_nearest_by_lanes<false>(context, *index, bounds_ray, ray, nearest, shadow,
-                                              filter);
-        }
-      }
+      object_node* found = nullptr;
+      const bool searched =
+          index->lists.size() > 1
+              ? search_with_groups(context, *index, ray, nearest, shadow, filter, found)
+              : search_without_groups(context, *index, ray, nearest, shadow, filter, found);
+      if (searched) return found;
     }
   }
   const std::size_t base = pending.size();
@@ -227,6 +266,7 @@ object_node* find_nearest(tracer_context& context, object_node* list, const obje
       pending.pop_back();
       continue;
     }
+    ++context.counters.intersect_tests;
     const step_outcome outcome =
         walk_step(context, *node, ray, group_boxes, nearest, shadow, filter);
     if (outcome == step_outcome::stop) break;

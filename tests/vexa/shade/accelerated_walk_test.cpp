@@ -390,6 +390,42 @@ TEST_F(AcceleratedRuleTest, RemoveFlatsBehindTheOriginStillRunTheHoleLookup) {
   EXPECT_EQ(plain.pattern_checks, 16);
 }
 
+TEST_F(AcceleratedRuleTest, AGroupGivenAHolePatternRunsItsLookupOnABoxHit) {
+  // The scene language gives groups no REMOVE pattern; a tree built by hand
+  // may. A box hit must then run the hole lookup as the plain walk does,
+  // which stops the run: a group has no surface to look up.
+  load_scene(
+      "FILE_NAME X.RAW OBSERVER ( POS ( 0 0 -5 ) LOOKAT ( 0 0 0 ) )\n"
+      "PATTERN ( NAME HOLES X_SIZE 1 Y_SIZE 1 CIRCLE ( RADIUS 0.3 ) )\n"
+      "PARALLELOGRAM ( POS ( -9 -9 40 ) V1 ( 18 0 0 ) V2 ( 0 18 0 ) REMOVE HOLES )\n"
+      "BEGIN_BBOX SPHERE ( POS ( 0 0 0 ) RADIUS 1 ) SPHERE ( POS ( 3 0 0 ) RADIUS 1 ) END_BBOX\n"
+      "BEGIN_BBOX SPHERE ( POS ( 0 3 0 ) RADIUS 1 ) SPHERE ( POS ( 3 3 0 ) RADIUS 1 ) END_BBOX\n");
+  prepare_world();
+  object_node* wall = nullptr;
+  std::vector<object_node*> groups;
+  for (object_node* node = world.tree; node != nullptr; node = node->next)
+    (node->type == BBOX ? groups.emplace_back(node) : wall) = node;
+  ASSERT_EQ(groups.size(), 2u);
+  ASSERT_NE(wall, nullptr);
+  // The group about the spheres at y = 0 gets the holes.
+  (groups[0]->lower.y < 1.0f ? groups[0] : groups[1])->remove = wall->remove;
+  const search_index index = build_search_index(world.tree);
+  ASSERT_FALSE(index.has_hierarchy);
+  ASSERT_TRUE(index.groups_with_holes);
+
+  const object_node at_group = make_line({0, 0, -5}, {0.3f, 0.2f, 5});
+  const int plain = fatal_code([&] { search(at_group, 0, nullptr); });
+  EXPECT_NE(plain, 0);
+  EXPECT_EQ(fatal_code([&] { search(at_group, 0, &index); }), plain);
+  const std::vector<vector> run{at_group.vect1, {0.31f, 0.2f, 5}};
+  EXPECT_EQ(fatal_code([&] { search(at_group, 0, &index, &run); }), plain);
+  // The other group, without holes, is searched as usual.
+  const object_node at_other = make_line({0, 0, -5}, {0.3f, 3.2f, 5});
+  const search_outcome other = search(at_other, 0, nullptr);
+  EXPECT_EQ(search(at_other, 0, &index), other);
+  EXPECT_NE(other.hit, nullptr);
+}
+
 TEST_F(AcceleratedRuleTest, NearParallelRayMeetsAGroupAsItsBoxTestDecides) {
   // d.x below 0.001 with the origin inside the x slab: the box test leaves x
   // unbounded, so it reports the box although the ray has left the slab
