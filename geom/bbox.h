@@ -68,7 +68,8 @@ bool bbox_meets_closely(const box_ray& ray, const object_node& line, const objec
 // the multiplied slabs decide by a wide margin is taken from them, in floats
 // first and then in doubles; one near a tie of the rounded entry and exit
 // distances goes to bbox_intersect itself.
-inline bool bbox_meets(const box_ray& ray, const object_node& line, const object_node& node) {
+[[gnu::always_inline]] inline bool bbox_meets(const box_ray& ray, const object_node& line,
+                                              const object_node& node) {
   bool hit = false;
   if (ray.lanes_usable && bbox_lanes_decide(ray.lane_origin, ray.lane_inverse, node, hit))
     return hit;

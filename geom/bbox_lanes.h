@@ -31,8 +31,8 @@ static_assert(offsetof(object_node, scalar) == offsetof(object_node, upper) + 3 
 // True with the verdict in hit when the floats decide it, false when the
 // ray and box are too close to a tie (or too far, or not numbers). origin
 // and inverse: the ray's, with 0 in the fourth lane; each inverse normal.
-inline bool bbox_lanes_decide(const float origin[4], const float inverse[4],
-                              const object_node& node, bool& hit) {
+[[gnu::always_inline]] inline bool bbox_lanes_decide(const float origin[4], const float inverse[4],
+                                                     const object_node& node, bool& hit) {
 #if defined(__SSE2__)
   const __m128 o = _mm_load_ps(origin);
   const __m128 inv = _mm_load_ps(inverse);

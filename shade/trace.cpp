@@ -96,9 +96,16 @@ object_node* walk_short_lists(tracer_context& context, const search_index& index
                               const object_node& ray, const box_ray* boxes, float& nearest,
                               int16_t shadow, vector* filter, MetOf met_of) {
   static_assert(MIN_HIERARCHY_LENGTH <= 32, "a short list's members fit a 32-bit mask");
+  // Read once: the counters the walk writes could alias them otherwise.
+  const list_record* const lists = index.lists.data();
+  const list_member* const members = index.members.data();
+  const bool plain_groups = !index.groups_with_holes;
+  int64_t& tests = context.counters.intersect_tests;
   // Kept at its largest size between searches; depth counts the lists
   // waiting now.
   std::vector<short_list_frame>& waiting = context.search.waiting;
+  short_list_frame* stack = waiting.data();
+  uint32_t room = static_cast<uint32_t>(waiting.size());
   uint32_t depth = 0;
 
   // The list being walked.
@@ -107,18 +114,18 @@ object_node* walk_short_lists(tracer_context& context, const search_index& index
   uint32_t length = 0;
   uint32_t current = 0;
   auto enter = [&](uint32_t list_id) {
-    const list_record& list = index.lists[list_id];
+    const list_record& list = lists[list_id];
     first_member = list.first_member;
     length = list.length;
     // Masks have no bit beyond the list's members.
     pending = list.first_lane != NO_LIST ? met_of(list_id) : (1u << length) - 1u;
-    context.counters.intersect_tests += length;
+    tests += length;
   };
   enter(0);
   for (;;) {
     if (pending == 0) {
       if (depth == 0) break;
-      const short_list_frame& back = waiting[--depth];
+      const short_list_frame& back = stack[--depth];
       first_member = back.first_member;
       pending = back.pending;
       length = back.length;
@@ -127,8 +134,8 @@ object_node* walk_short_lists(tracer_context& context, const search_index& index
     }
     current = static_cast<uint32_t>(std::countr_zero(pending));
     pending &= pending - 1;
-    const list_member& member = index.members[first_member + current];
-    if (member.child_list != NO_LIST && !index.groups_with_holes) {
+    const list_member& member = members[first_member + current];
+    if (member.child_list != NO_LIST && plain_groups) {
       // A group: only its box test, which reports a distance beyond the
       // tracer's minimum.
       if (!bbox_meets(*boxes, ray, *member.node)) continue;
@@ -137,16 +144,19 @@ object_node* walk_short_lists(tracer_context& context, const search_index& index
       const step_outcome outcome =
           walk_step(context, *member.node, ray, boxes, nearest, shadow, filter);
       if (outcome == step_outcome::stop) {
-        context.counters.intersect_tests -= length - (current + 1);
-        for (uint32_t i = 0; i < depth; ++i)
-          context.counters.intersect_tests -= waiting[i].length - (waiting[i].current + 1);
+        tests -= length - (current + 1);
+        for (uint32_t i = 0; i < depth; ++i) tests -= stack[i].length - (stack[i].current + 1);
         break;
       }
       if (outcome != step_outcome::enter_group || member.child_list == NO_LIST) continue;
     }
     // The rest of this list waits while the group's list is walked.
-    if (depth == waiting.size()) waiting.resize(depth + 1);
-    waiting[depth++] = {first_member, pending, length, current};
+    if (depth == room) {
+      waiting.resize(room + 1);
+      stack = waiting.data();
+      room = static_cast<uint32_t>(waiting.size());
+    }
+    stack[depth++] = {first_member, pending, length, current};
     enter(member.child_list);
   }
   return context.nearest_hit;
