@@ -285,6 +285,7 @@ void index_list(search_index& index, uint32_t list_id) {
   list.root = NO_LIST;
   list.first_lane = NO_LIST;
   list.always_met = 0;
+  list.lane_members = 0;
   list.first_side = static_cast<uint32_t>(index.side_positions.size());
   list.side_count = 0;
   list.always_side_count = 0;
@@ -384,6 +385,7 @@ void lay_out_member_lanes(search_index& index, list_record& list) {
     if (box.reach != hit_reach::bounded) continue;
     put_lane(node, lane, box);
     node.child[lane] = position;
+    list.lane_members |= 1u << position;
   }
   for (uint32_t position = list.length; position % 4 != 0; ++position)
     clear_lane(index.lane_nodes[list.first_lane + position / 4], static_cast<int>(position % 4));

@@ -86,7 +86,8 @@ struct list_record {
   // its members' boxes, four to a node, from lane_nodes[first_lane] on;
   // NO_LIST for any other list (see shade/member_lanes.h).
   uint32_t first_lane;
-  uint32_t always_met;  // bit p: member p has no usable bound, always tested
+  uint32_t always_met;    // bit p: member p has no usable bound, always tested
+  uint32_t lane_members;  // bit p: member p's box is in its lane
 };
 
 struct search_index {

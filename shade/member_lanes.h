@@ -12,9 +12,9 @@
 template <bool slab_axes>
 inline uint32_t members_met(const search_index& index, const list_record& list,
                             const lane_ray& lanes, const search_ray& ray) {
-  uint32_t met = list.always_met;
+  uint32_t reached = 0;
   const wide_node* node = &index.lane_nodes[list.first_lane];
   for (uint32_t first = 0; first < list.length; first += 4, ++node)
-    met |= wide_node_meets<slab_axes>(*node, lanes, ray) << first;
-  return met;
+    reached |= wide_node_reaches<slab_axes>(*node, lanes, ray) << first;
+  return list.always_met | (reached & list.lane_members);
 }

@@ -165,11 +165,11 @@ uint32_t bundle_members_met(ray_bundle& bundle, const search_index& index, uint3
   if (entry.stamp != bundle.stamp) {
     const list_record& list = index.lists[list_id];
     const bundle_lanes lanes = make_bundle_lanes(index, bundle);
-    uint32_t met = list.always_met;
+    uint32_t reached = 0;
     const wide_node* node = &index.lane_nodes[list.first_lane];
     for (uint32_t first = 0; first < list.length; first += 4, ++node)
-      met |= wide_node_meets_bundle(*node, lanes) << first;
-    entry.met = met;
+      reached |= wide_node_reaches_bundle(*node, lanes) << first;
+    entry.met = list.always_met | (reached & list.lane_members);
     entry.stamp = bundle.stamp;
   }
   return entry.met;

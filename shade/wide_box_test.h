@@ -66,11 +66,11 @@ inline padded_sides pad_sides(const wide_node& node, const float_lanes origin[3]
   return sides;
 }
 
-// Bit k set when the ray may meet what lane k of the node holds. Lanes
-// marked EMPTY_LANE are not reported. slab_axes: every axis rule is slab.
+// Bit k set when the ray may meet what lane k of the node holds; an unused
+// lane may be reported too. slab_axes: every axis rule is slab.
 template <bool slab_axes>
-inline unsigned wide_node_meets(const wide_node& node, const lane_ray& lanes,
-                                const search_ray& ray) {
+inline unsigned wide_node_reaches(const wide_node& node, const lane_ray& lanes,
+                                  const search_ray& ray) {
   const padded_sides sides = pad_sides(node, lanes.origin, lanes.reach, lanes.linear_pad,
                                        lanes.root_pad, lanes.minus_infinity);
   float_lanes t_near = sides.t_start;
@@ -102,7 +102,14 @@ inline unsigned wide_node_meets(const wide_node& node, const lane_ray& lanes,
     t_near = lanes_max(t_near, lanes_min(s0, s1));
     t_far = lanes_min(t_far, lanes_max(s0, s1));
   }
-  return lanes_le_bits(t_near, t_far) & ~lanes_equal_bits(node.child, EMPTY_LANE);
+  return lanes_le_bits(t_near, t_far);
+}
+
+// The same without the lanes marked EMPTY_LANE.
+template <bool slab_axes>
+inline unsigned wide_node_meets(const wide_node& node, const lane_ray& lanes,
+                                const search_ray& ray) {
+  return wide_node_reaches<slab_axes>(node, lanes, ray) & ~lanes_equal_bits(node.child, EMPTY_LANE);
 }
 
 // A bundle's values in every lane (shade/ray_bundle.h): the common origin
@@ -134,7 +141,7 @@ bundle_lanes make_bundle_lanes(const search_index& index, const ray_bundle& bund
 // is then at least the largest of the smallest end products, its t_far at
 // most the smallest of the largest, and a box its own test accepts
 // (t_near <= t_far) is accepted here too.
-inline unsigned wide_node_meets_bundle(const wide_node& node, const bundle_lanes& lanes) {
+inline unsigned wide_node_reaches_bundle(const wide_node& node, const bundle_lanes& lanes) {
   const padded_sides sides = pad_sides(node, lanes.origin, lanes.reach, lanes.linear_pad,
                                        lanes.root_pad, lanes.minus_infinity);
   float_lanes t_near = sides.t_start;
@@ -147,5 +154,10 @@ inline unsigned wide_node_meets_bundle(const wide_node& node, const bundle_lanes
     t_near = lanes_max(t_near, lanes_min(lanes_min(s0_a, s0_b), lanes_min(s1_a, s1_b)));
     t_far = lanes_min(t_far, lanes_max(lanes_max(s0_a, s0_b), lanes_max(s1_a, s1_b)));
   }
-  return lanes_le_bits(t_near, t_far) & ~lanes_equal_bits(node.child, EMPTY_LANE);
+  return lanes_le_bits(t_near, t_far);
+}
+
+// The same without the lanes marked EMPTY_LANE.
+inline unsigned wide_node_meets_bundle(const wide_node& node, const bundle_lanes& lanes) {
+  return wide_node_reaches_bundle(node, lanes) & ~lanes_equal_bits(node.child, EMPTY_LANE);
 }

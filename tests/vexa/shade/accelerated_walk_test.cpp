@@ -317,6 +317,55 @@ INSTANTIATE_TEST_SUITE_P(GeneratedScenes, MemberLanesTest,
 
 using AcceleratedRuleTest = world_test<>;
 
+TEST_F(AcceleratedRuleTest, LaneMasksNameNoPositionBeyondTheirList) {
+  // Lists of 2, 5 and 6 members leave lanes unused, and a member without a
+  // bound (a quadric open along its axis) leaves its lane empty; rays pass
+  // through the world's origin, where an unused lane's box would sit.
+  load_scene(
+      "FILE_NAME X.RAW OBSERVER ( POS ( 0 0 -5 ) LOOKAT ( 0 0 0 ) )\n"
+      "BEGIN_BBOX SPHERE ( POS ( 2 0 0 ) RADIUS 1 ) SPHERE ( POS ( 4 0 0 ) RADIUS 1 )\n"
+      "  SPHERE ( POS ( 6 0 0 ) RADIUS 1 ) SPHERE ( POS ( 8 0 0 ) RADIUS 1 )\n"
+      "  SPHERE ( POS ( 10 0 0 ) RADIUS 1 ) END_BBOX\n"
+      "BEGIN_BBOX SPHERE ( POS ( 2 3 0 ) RADIUS 1 ) SPHERE ( POS ( 4 3 0 ) RADIUS 1 )\n"
+      "  SPHERE ( POS ( 6 3 0 ) RADIUS 1 ) QUADRATIC ( POS ( 0 9 0 ) A 1 B 0 C 1 D -1 )\n"
+      "  SPHERE ( POS ( 8 3 0 ) RADIUS 1 ) SPHERE ( POS ( 10 3 0 ) RADIUS 1 ) END_BBOX\n");
+  prepare_world();
+  const search_index index = build_search_index(world.tree);
+  ASSERT_FALSE(index.has_hierarchy);
+  const std::vector<vector> directions = {{0, 0, 1},     {0.001f, 0.002f, 1}, {1, 1, 1},
+                                          {-1, 0.5f, 2}, {0.3f, -0.7f, 0.2f}, {0, 1, 0}};
+  int lists = 0;
+  int bundled = 0;
+  for (const list_record& list : index.lists) {
+    if (list.first_lane == NO_LIST || list.length % 4 == 0) continue;
+    ++lists;
+    for (const vector& direction : directions) {
+      const vector eye{-direction.x, -direction.y, -direction.z};  // one step before the origin
+      const object_node ray = make_line(eye, direction);
+      const search_ray bounds_ray = make_search_ray(ray);
+      ASSERT_TRUE(bounds_ray.usable);
+      const lane_ray lanes = make_lane_ray(index, bounds_ray);
+      const uint32_t met = bounds_ray.slab_axes
+                               ? members_met<true>(index, list, lanes, bounds_ray)
+                               : members_met<false>(index, list, lanes, bounds_ray);
+      EXPECT_EQ(met >> list.length, 0u) << list.length << " members";
+      tracer_context context;
+      context.index = &index;
+      prepare_bundle(context, eye, &direction, 1);
+      if (bundle_covers(context.bundle, index, ray)) {
+        ++bundled;
+        const uint32_t list_id = static_cast<uint32_t>(&list - index.lists.data());
+        EXPECT_EQ(bundle_members_met(context.bundle, index, list_id) >> list.length, 0u);
+      }
+      // And the walk finds and counts as the plain walk does.
+      const search_outcome plain = search(ray, 0, nullptr);
+      EXPECT_EQ(search(ray, 0, &index), plain);
+    }
+  }
+  EXPECT_EQ(lists, 3);  // the two groups' lists and the top one
+  EXPECT_GT(bundled, 0);
+}
+
 // A list long enough for a hierarchy, in walk order (the scene gives them in
 // reverse): two fillers off the z axis, the named members, fourteen fillers.
 std::string long_list(const std::string& middle) {
