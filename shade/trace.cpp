@@ -90,8 +90,9 @@ enum class step_outcome : uint8_t { next, enter_group, stop };
 //
 // A list's tests are counted when it is entered; a search stopped by an
 // opaque object takes back those of the members after the one handled in
-// each list still open.
-template <typename MetOf>
+// each list still open. groups: some list is a group's (index.lists has
+// more than the top one); boxes is then the ray made ready for their tests.
+template <bool groups, typename MetOf>
 object_node* walk_short_lists(tracer_context& context, const search_index& index,
                               const object_node& ray, const box_ray* boxes, float& nearest,
                               int16_t shadow, vector* filter, MetOf met_of) {
@@ -135,7 +136,7 @@ object_node* walk_short_lists(tracer_context& context, const search_index& index
     current = static_cast<uint32_t>(std::countr_zero(pending));
     pending &= pending - 1;
     const list_member& member = members[first_member + current];
-    if (member.child_list != NO_LIST && plain_groups) {
+    if (groups && member.child_list != NO_LIST && plain_groups) {
       // A group: only its box test, which reports a distance beyond the
       // tracer's minimum.
       if (!bbox_meets(*boxes, ray, *member.node)) continue;
@@ -148,7 +149,7 @@ object_node* walk_short_lists(tracer_context& context, const search_index& index
         for (uint32_t i = 0; i < depth; ++i) tests -= stack[i].length - (stack[i].current + 1);
         break;
       }
-      if (outcome != step_outcome::enter_group || member.child_list == NO_LIST) continue;
+      if (!groups || outcome != step_outcome::enter_group || member.child_list == NO_LIST) continue;
     }
     // The rest of this list waits while the group's list is walked.
     if (depth == room) {
@@ -170,17 +171,18 @@ object_node* find_nearest_by_lanes(tracer_context& context, const search_index& 
                                    const box_ray* boxes, float& nearest, int16_t shadow,
                                    vector* filter) {
   const lane_ray lanes = make_lane_ray(index, bounds_ray);
-  return walk_short_lists(
+  return walk_short_lists<true>(
       context, index, ray, boxes, nearest, shadow, filter, [&](uint32_t list_id) {
         return members_met<slab_axes>(index, index.lists[list_id], lanes, bounds_ray);
       });
 }
 
 // The same walk for a ray the bundle covers: the bundle's answers serve.
+template <bool groups>
 object_node* find_nearest_by_bundle(tracer_context& context, const search_index& index,
                                     const object_node& ray, const box_ray* boxes, float& nearest,
                                     int16_t shadow, vector* filter, ray_bundle& bundle) {
-  return walk_short_lists(
+  return walk_short_lists<groups>(
       context, index, ray, boxes, nearest, shadow, filter,
       [&](uint32_t list_id) { return bundle_members_met_now(bundle, index, list_id); });
 }
@@ -196,8 +198,8 @@ bool search_with_groups(tracer_context& context, const search_index& index, cons
     ++context.bundle.covered_rays;
     found = index.has_hierarchy ? accelerated_find_nearest(context, index, nullptr, &context.bundle,
                                                            ray, &boxes, nearest, shadow, filter)
-                                : find_nearest_by_bundle(context, index, ray, &boxes, nearest,
-                                                         shadow, filter, context.bundle);
+                                : find_nearest_by_bundle<true>(context, index, ray, &boxes, nearest,
+                                                               shadow, filter, context.bundle);
     return true;
   }
   const search_ray bounds_ray = make_search_ray(ray, boxes.inverse);
@@ -220,10 +222,11 @@ bool search_without_groups(tracer_context& context, const search_index& index,
                            object_node*& found) {
   if (bundle_covers(context.bundle, index, ray)) {
     ++context.bundle.covered_rays;
-    found = index.has_hierarchy ? accelerated_find_nearest(context, index, nullptr, &context.bundle,
-                                                           ray, nullptr, nearest, shadow, filter)
-                                : find_nearest_by_bundle(context, index, ray, nullptr, nearest,
-                                                         shadow, filter, context.bundle);
+    found = index.has_hierarchy
+                ? accelerated_find_nearest(context, index, nullptr, &context.bundle, ray, nullptr,
+                                           nearest, shadow, filter)
+                : find_nearest_by_bundle<false>(context, index, ray, nullptr, nearest, shadow,
+                                                filter, context.bundle);
     return true;
   }
   // A short list is walked plainly: its few tests cost less than
