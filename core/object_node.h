@@ -95,7 +95,8 @@ inline auto& quadric_abc(node_type auto& n) { return n.vect2; }
 inline auto& quadric_d(node_type auto& n) { return n.scalar; }
 inline auto& quadric_min(node_type auto& n) { return n.lower; }  // relative to the origin
 inline auto& quadric_max(node_type auto& n) { return n.upper; }
-// Set by prepare: QUADRIC_TURNED when the axis is not exactly (0, 1, 0).
+// Set by prepare: QUADRIC_TURNED when the axis is not exactly (0, 1, 0); the
+// bits above it are the quadric routines' own.
 inline auto& quadric_flags(node_type auto& n) { return n.shape_flags; }
 constexpr int16_t QUADRIC_TURNED = 1;
 

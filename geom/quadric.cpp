@@ -4,6 +4,10 @@
 #include "geom/quadric.h"
 
 #include <cmath>
+#include <cstddef>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/fatal_error.h"
 
@@ -44,6 +48,81 @@ void turn_out_of_frame(const object_node& node, const vector& s, vector& d) {
   turn_back(s, d, node.turn_sin1, node.turn_cos1, node.turn_sin2, node.turn_cos2);
 }
 
+// The turns that only move components and flip signs: DIR along a world
+// axis (or so near +y that the turn rounds to nothing). Kept in the bits of
+// quadric_flags above QUADRIC_TURNED.
+enum class axis_turn : int16_t {
+  none,
+  along_x,
+  against_x,
+  along_z,
+  against_z,
+  against_y,
+  rounded_away
+};
+constexpr int AXIS_TURN_SHIFT = 1;
+constexpr int16_t AXIS_TURN_BITS = 7;
+
+axis_turn axis_turn_of(const object_node& node) {
+  return static_cast<axis_turn>((quadric_flags(node) >> AXIS_TURN_SHIFT) & AXIS_TURN_BITS);
+}
+
+// The ray in the quadric's frame: o' and d' of the test.
+struct frame_ray {
+  vector origin;
+  vector direction;
+};
+
+// What turn gives for a finite vector when its sines and cosines are 0 and
+// +-1: every product is exact and every sum adds a zero, so only moves and
+// sign flips remain. A zero may come out with the other sign; nothing in
+// the test tells the two apart. Both vectors of a ray at once, so that the
+// test has one copy of it.
+frame_ray turn_along_axis(axis_turn kind, const vector& o, const vector& d) {
+  switch (kind) {
+    case axis_turn::along_x:
+      return {{-o.y, o.x, o.z}, {-d.y, d.x, d.z}};
+    case axis_turn::against_x:
+      return {{-o.y, -o.x, -o.z}, {-d.y, -d.x, -d.z}};
+    case axis_turn::along_z:
+      return {{-o.y, o.z, -o.x}, {-d.y, d.z, -d.x}};
+    case axis_turn::against_z:
+      return {{-o.y, -o.z, o.x}, {-d.y, -d.z, d.x}};
+    case axis_turn::against_y:
+      return {{-o.x, -o.y, o.z}, {-d.x, -d.y, d.z}};
+    case axis_turn::rounded_away:
+    case axis_turn::none:
+      break;
+  }
+  return {o, d};
+}
+
+bool is_unit_or_zero(float value) { return value == 0.0f || value == 1.0f || value == -1.0f; }
+
+// The axis turn that equals this node's turn on every finite vector, if one
+// does: each sine and cosine pair must be a 0 and a +-1, and the world axes
+// must land where the axis turn puts them.
+axis_turn find_axis_turn(const object_node& node) {
+  const bool exact = is_unit_or_zero(node.turn_sin1) && is_unit_or_zero(node.turn_cos1) &&
+                     (node.turn_sin1 == 0.0f) != (node.turn_cos1 == 0.0f) &&
+                     is_unit_or_zero(node.turn_sin2) && is_unit_or_zero(node.turn_cos2) &&
+                     (node.turn_sin2 == 0.0f) != (node.turn_cos2 == 0.0f);
+  if (!exact) return axis_turn::none;
+  for (const axis_turn kind :
+       {axis_turn::along_x, axis_turn::against_x, axis_turn::along_z, axis_turn::against_z,
+        axis_turn::against_y, axis_turn::rounded_away}) {
+    bool same = true;
+    for (const vector axis : {vector{1, 0, 0}, vector{0, 1, 0}, vector{0, 0, 1}}) {
+      vector turned;
+      turn_into_frame(node, axis, turned);
+      const vector moved = turn_along_axis(kind, axis, axis).origin;
+      same = same && turned.x == moved.x && turned.y == moved.y && turned.z == moved.z;
+    }
+    if (same) return kind;
+  }
+  return axis_turn::none;
+}
+
 // The point at t on the ray o + t d, as ray_point computes it.
 vector point_along(const vector& o, const vector& d, float t) {
   const double ft = t;
@@ -56,31 +135,87 @@ bool within_limits(const object_node& node, const vector& p) {
   return lo.x <= p.x && p.x <= hi.x && lo.y <= p.y && p.y <= hi.y && lo.z <= p.z && p.z <= hi.z;
 }
 
-bool leaves_limits(const object_node& node, const vector& o, const vector& d) {
+bool is_finite(const vector& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// o' and d' of a quadric whose axis is not +y.
+frame_ray turned_ray(const object_node& line, const object_node& node) {
+  frame_ray r;
+  vec_sub(r.origin, ray_origin(line), quadric_origin(node));
+  const axis_turn kind = axis_turn_of(node);
+  if (kind != axis_turn::none && is_finite(r.origin) && is_finite(ray_direction(line))) {
+    r = turn_along_axis(kind, r.origin, ray_direction(line));
+  } else {
+    turn_into_frame(node, ray_direction(line), r.direction);
+    turn_into_frame(node, r.origin, r.origin);
+  }
+  return r;
+}
+
+// Whether the ray starts outside a slab of the limits and does not head
+// towards it; then every point ahead is outside the limits, as o'.k + t d'.k
+// rounds to o'.k or beyond it. Most rays that reach a quadric's test are
+// turned away here, on no predictable axis, so the three axes are tested
+// together and without branches where the processor allows.
+#if defined(__SSE2__)
+// Lanes 0 to 2 of a vector field of a node (loc, vect1, lower or upper).
+// The load takes 16 bytes: lane 3 is the first float of the node's next
+// field, which no use reads.
+__m128 field_lanes(const vector& field) { return _mm_loadu_ps(&field.x); }
+static_assert(offsetof(object_node, upper) + sizeof(vector) + sizeof(float) <= sizeof(object_node));
+__m128 lanes_of(const vector& v) { return _mm_setr_ps(v.x, v.y, v.z, 0.0f); }
+vector vector_of(__m128 lanes) {
+  return {_mm_cvtss_f32(lanes), _mm_cvtss_f32(_mm_shuffle_ps(lanes, lanes, 1)),
+          _mm_cvtss_f32(_mm_shuffle_ps(lanes, lanes, 2))};
+}
+
+bool leaves_limits(const object_node& node, __m128 o, __m128 d) {
+  const __m128 zero = _mm_setzero_ps();
+  const __m128 below =
+      _mm_and_ps(_mm_cmplt_ps(o, field_lanes(quadric_min(node))), _mm_cmple_ps(d, zero));
+  const __m128 above =
+      _mm_and_ps(_mm_cmpgt_ps(o, field_lanes(quadric_max(node))), _mm_cmpge_ps(d, zero));
+  constexpr int AXES = 7;
+  return (_mm_movemask_ps(_mm_or_ps(below, above)) & AXES) != 0;
+}
+
+bool leaves_limits(const object_node& node, const frame_ray& r) {
+  return leaves_limits(node, lanes_of(r.origin), lanes_of(r.direction));
+}
+
+// leaves_limits for a quadric in world axes, which sets r only for a ray
+// that goes on to the full test.
+bool upright_ray_leaves_limits(const object_node& line, const object_node& node, frame_ray& r) {
+  const __m128 o = _mm_sub_ps(field_lanes(ray_origin(line)), field_lanes(quadric_origin(node)));
+  const __m128 d = field_lanes(ray_direction(line));
+  if (leaves_limits(node, o, d)) return true;
+  r = {vector_of(o), vector_of(d)};
+  return false;
+}
+#else
+bool leaves_limits(const object_node& node, const frame_ray& r) {
   const vector& lo = quadric_min(node);
   const vector& hi = quadric_max(node);
+  const vector& o = r.origin;
+  const vector& d = r.direction;
   const bool x = (o.x < lo.x && d.x <= 0.0f) || (o.x > hi.x && d.x >= 0.0f);
   const bool y = (o.y < lo.y && d.y <= 0.0f) || (o.y > hi.y && d.y >= 0.0f);
   const bool z = (o.z < lo.z && d.z <= 0.0f) || (o.z > hi.z && d.z >= 0.0f);
   return x || y || z;
 }
-}  // namespace
 
-int16_t quadratic_intersect(const object_node& line, const object_node& node, float& dist) {
-  if (line.type != LINE) fatal_error(6, 311);
-  if (node.type != QUADRATIC) fatal_error(6, 312);
-  vector o;
-  vector d;
-  vec_sub(o, ray_origin(line), quadric_origin(node));
-  vec_copy(d, ray_direction(line));
-  if (!is_upright(node)) {
-    turn_into_frame(node, ray_direction(line), d);
-    turn_into_frame(node, o, o);
-  }
-  // A ray that starts outside a slab of the limits and does not head
-  // towards it has every point ahead outside the limits: o'.k + t d'.k
-  // rounds to o'.k or beyond it.
-  if (leaves_limits(node, o, d)) return 0;
+bool upright_ray_leaves_limits(const object_node& line, const object_node& node, frame_ray& r) {
+  vec_sub(r.origin, ray_origin(line), quadric_origin(node));
+  vec_copy(r.direction, ray_direction(line));
+  return leaves_limits(node, r);
+}
+#endif
+
+// Steps 2 onwards of the test, on the ray in the quadric's frame.
+int16_t nearest_root_within_limits(const object_node& node, const frame_ray& r, float& dist) {
+  const vector& o = r.origin;
+  const vector& d = r.direction;
   const vector& abc = quadric_abc(node);
   const double a = abc.x, b = abc.y, c = abc.z;
   const float k0 =
@@ -114,6 +249,21 @@ int16_t quadratic_intersect(const object_node& line, const object_node& node, fl
   // k2 may be negative (hyperboloids), so either root can be the nearer.
   if (dist > t2 && t2 > 0.001) dist = t2;
   return dist > 0.001 ? 1 : 0;
+}
+
+}  // namespace
+
+int16_t quadratic_intersect(const object_node& line, const object_node& node, float& dist) {
+  if (line.type != LINE) fatal_error(6, 311);
+  if (node.type != QUADRATIC) fatal_error(6, 312);
+  frame_ray r;
+  if (is_upright(node)) {
+    if (upright_ray_leaves_limits(line, node, r)) return 0;
+  } else {
+    r = turned_ray(line, node);
+    if (leaves_limits(node, r)) return 0;
+  }
+  return nearest_root_within_limits(node, r, dist);
 }
 
 void quadratic_normal(vector& out, const object_node& node, const vector& point) {
@@ -178,6 +328,10 @@ void quadratic_prepare(object_node& node) {
   }
   const bool upright = dir.x == 0.0f && dir.y == 1.0f && dir.z == 0.0f;
   quadric_flags(node) = upright ? 0 : QUADRIC_TURNED;
+  if (!upright) {
+    const auto kind = static_cast<int16_t>(find_axis_turn(node));
+    quadric_flags(node) = static_cast<int16_t>(quadric_flags(node) | (kind << AXIS_TURN_SHIFT));
+  }
 }
 
 void quadratic_resize(object_node& node, const vector& scale) {
