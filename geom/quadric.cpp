@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -73,29 +74,75 @@ struct frame_ray {
   vector direction;
 };
 
-// What turn gives for a finite vector when its sines and cosines are 0 and
-// +-1: every product is exact and every sum adds a zero, so only moves and
-// sign flips remain. A zero may come out with the other sign; nothing in
-// the test tells the two apart. Both vectors of a ray at once, so that the
-// test has one copy of it.
-frame_ray turn_along_axis(axis_turn kind, const vector& o, const vector& d) {
+// turn_along_axis below gives what turn gives for a finite vector when the
+// sines and cosines are 0 and +-1: every product is exact and every sum adds
+// a zero, so only moves and sign flips remain. A zero may come out with the
+// other sign; nothing in the test tells the two apart.
+#if defined(__SSE2__)
+__m128 lanes_of(const vector& v) { return _mm_setr_ps(v.x, v.y, v.z, 0.0f); }
+vector vector_of(__m128 lanes) {
+  return {_mm_cvtss_f32(lanes), _mm_cvtss_f32(_mm_shuffle_ps(lanes, lanes, 1)),
+          _mm_cvtss_f32(_mm_shuffle_ps(lanes, lanes, 2))};
+}
+
+// Lanes 0 to 2 of a vector field of a node (loc, vect1, lower or upper).
+// The load takes 16 bytes: lane 3 is the first float of the node's next
+// field, which no use reads.
+__m128 field_lanes(const vector& field) { return _mm_loadu_ps(&field.x); }
+static_assert(offsetof(object_node, upper) + sizeof(vector) + sizeof(float) <= sizeof(object_node));
+
+// The lanes in the order first, second, third, then negated where a sign
+// is -0.0.
+template <int first, int second, int third>
+__m128 reordered(__m128 v, float sign_x, float sign_y, float sign_z) {
+  const __m128 moved = _mm_shuffle_ps(v, v, _MM_SHUFFLE(3, third, second, first));
+  return _mm_xor_ps(moved, _mm_setr_ps(sign_x, sign_y, sign_z, 0.0f));
+}
+
+__m128 turn_along_axis(axis_turn kind, __m128 v) {
+  constexpr float FLIP = -0.0f;
+  constexpr float KEEP = 0.0f;
   switch (kind) {
-    case axis_turn::along_x:
-      return {{-o.y, o.x, o.z}, {-d.y, d.x, d.z}};
-    case axis_turn::against_x:
-      return {{-o.y, -o.x, -o.z}, {-d.y, -d.x, -d.z}};
-    case axis_turn::along_z:
-      return {{-o.y, o.z, -o.x}, {-d.y, d.z, -d.x}};
-    case axis_turn::against_z:
-      return {{-o.y, -o.z, o.x}, {-d.y, -d.z, d.x}};
-    case axis_turn::against_y:
-      return {{-o.x, -o.y, o.z}, {-d.x, -d.y, d.z}};
+    case axis_turn::along_x:  // (-y, x, z)
+      return reordered<1, 0, 2>(v, FLIP, KEEP, KEEP);
+    case axis_turn::against_x:  // (-y, -x, -z)
+      return reordered<1, 0, 2>(v, FLIP, FLIP, FLIP);
+    case axis_turn::along_z:  // (-y, z, -x)
+      return reordered<1, 2, 0>(v, FLIP, KEEP, FLIP);
+    case axis_turn::against_z:  // (-y, -z, x)
+      return reordered<1, 2, 0>(v, FLIP, FLIP, KEEP);
+    case axis_turn::against_y:  // (-x, -y, z)
+      return reordered<0, 1, 2>(v, FLIP, FLIP, KEEP);
     case axis_turn::rounded_away:
     case axis_turn::none:
       break;
   }
-  return {o, d};
+  return v;
 }
+
+vector turn_along_axis(axis_turn kind, const vector& v) {
+  return vector_of(turn_along_axis(kind, lanes_of(v)));
+}
+#else
+vector turn_along_axis(axis_turn kind, const vector& v) {
+  switch (kind) {
+    case axis_turn::along_x:
+      return {-v.y, v.x, v.z};
+    case axis_turn::against_x:
+      return {-v.y, -v.x, -v.z};
+    case axis_turn::along_z:
+      return {-v.y, v.z, -v.x};
+    case axis_turn::against_z:
+      return {-v.y, -v.z, v.x};
+    case axis_turn::against_y:
+      return {-v.x, -v.y, v.z};
+    case axis_turn::rounded_away:
+    case axis_turn::none:
+      break;
+  }
+  return v;
+}
+#endif
 
 bool is_unit_or_zero(float value) { return value == 0.0f || value == 1.0f || value == -1.0f; }
 
@@ -115,7 +162,7 @@ axis_turn find_axis_turn(const object_node& node) {
     for (const vector axis : {vector{1, 0, 0}, vector{0, 1, 0}, vector{0, 0, 1}}) {
       vector turned;
       turn_into_frame(node, axis, turned);
-      const vector moved = turn_along_axis(kind, axis, axis).origin;
+      const vector moved = turn_along_axis(kind, axis);
       same = same && turned.x == moved.x && turned.y == moved.y && turned.z == moved.z;
     }
     if (same) return kind;
@@ -135,41 +182,22 @@ bool within_limits(const object_node& node, const vector& p) {
   return lo.x <= p.x && p.x <= hi.x && lo.y <= p.y && p.y <= hi.y && lo.z <= p.z && p.z <= hi.z;
 }
 
-bool is_finite(const vector& v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
-// o' and d' of a quadric whose axis is not +y.
-frame_ray turned_ray(const object_node& line, const object_node& node) {
+// o' and d' with every product of the turn made.
+frame_ray fully_turned_ray(const object_node& line, const object_node& node) {
   frame_ray r;
   vec_sub(r.origin, ray_origin(line), quadric_origin(node));
-  const axis_turn kind = axis_turn_of(node);
-  if (kind != axis_turn::none && is_finite(r.origin) && is_finite(ray_direction(line))) {
-    r = turn_along_axis(kind, r.origin, ray_direction(line));
-  } else {
-    turn_into_frame(node, ray_direction(line), r.direction);
-    turn_into_frame(node, r.origin, r.origin);
-  }
+  turn_into_frame(node, ray_direction(line), r.direction);
+  turn_into_frame(node, r.origin, r.origin);
   return r;
 }
 
-// Whether the ray starts outside a slab of the limits and does not head
-// towards it; then every point ahead is outside the limits, as o'.k + t d'.k
-// rounds to o'.k or beyond it. Most rays that reach a quadric's test are
-// turned away here, on no predictable axis, so the three axes are tested
-// together and without branches where the processor allows.
+// Whether the ray, once in the quadric's frame (then in r), starts outside
+// a slab of the limits and does not head towards it; then every point ahead
+// is outside the limits, as o'.k + t d'.k rounds to o'.k or beyond it. Most
+// rays that reach a quadric's test are turned away here, on no predictable
+// axis, so the three axes are tested together and without branches where
+// the processor allows.
 #if defined(__SSE2__)
-// Lanes 0 to 2 of a vector field of a node (loc, vect1, lower or upper).
-// The load takes 16 bytes: lane 3 is the first float of the node's next
-// field, which no use reads.
-__m128 field_lanes(const vector& field) { return _mm_loadu_ps(&field.x); }
-static_assert(offsetof(object_node, upper) + sizeof(vector) + sizeof(float) <= sizeof(object_node));
-__m128 lanes_of(const vector& v) { return _mm_setr_ps(v.x, v.y, v.z, 0.0f); }
-vector vector_of(__m128 lanes) {
-  return {_mm_cvtss_f32(lanes), _mm_cvtss_f32(_mm_shuffle_ps(lanes, lanes, 1)),
-          _mm_cvtss_f32(_mm_shuffle_ps(lanes, lanes, 2))};
-}
-
 bool leaves_limits(const object_node& node, __m128 o, __m128 d) {
   const __m128 zero = _mm_setzero_ps();
   const __m128 below =
@@ -180,21 +208,48 @@ bool leaves_limits(const object_node& node, __m128 o, __m128 d) {
   return (_mm_movemask_ps(_mm_or_ps(below, above)) & AXES) != 0;
 }
 
-bool leaves_limits(const object_node& node, const frame_ray& r) {
-  return leaves_limits(node, lanes_of(r.origin), lanes_of(r.direction));
+bool are_finite(__m128 o, __m128 d) {
+  const __m128 largest = _mm_set1_ps(std::numeric_limits<float>::max());
+  const __m128 sign = _mm_set1_ps(-0.0f);
+  const __m128 finite = _mm_and_ps(_mm_cmple_ps(_mm_andnot_ps(sign, o), largest),
+                                   _mm_cmple_ps(_mm_andnot_ps(sign, d), largest));
+  constexpr int AXES = 7;
+  return (_mm_movemask_ps(finite) & AXES) == AXES;
 }
 
-// leaves_limits for a quadric in world axes, which sets r only for a ray
-// that goes on to the full test.
-bool upright_ray_leaves_limits(const object_node& line, const object_node& node, frame_ray& r) {
-  const __m128 o = _mm_sub_ps(field_lanes(ray_origin(line)), field_lanes(quadric_origin(node)));
-  const __m128 d = field_lanes(ray_direction(line));
+bool ray_leaves_limits(const object_node& line, const object_node& node, frame_ray& r) {
+  __m128 o = _mm_sub_ps(field_lanes(ray_origin(line)), field_lanes(quadric_origin(node)));
+  __m128 d = field_lanes(ray_direction(line));
+  if (!is_upright(node)) {
+    const axis_turn kind = axis_turn_of(node);
+    if (kind != axis_turn::none && are_finite(o, d)) {
+      o = turn_along_axis(kind, o);
+      d = turn_along_axis(kind, d);
+    } else {
+      r = fully_turned_ray(line, node);
+      return leaves_limits(node, lanes_of(r.origin), lanes_of(r.direction));
+    }
+  }
   if (leaves_limits(node, o, d)) return true;
   r = {vector_of(o), vector_of(d)};
   return false;
 }
 #else
-bool leaves_limits(const object_node& node, const frame_ray& r) {
+bool is_finite(const vector& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+bool ray_leaves_limits(const object_node& line, const object_node& node, frame_ray& r) {
+  vec_sub(r.origin, ray_origin(line), quadric_origin(node));
+  vec_copy(r.direction, ray_direction(line));
+  if (!is_upright(node)) {
+    const axis_turn kind = axis_turn_of(node);
+    if (kind != axis_turn::none && is_finite(r.origin) && is_finite(r.direction)) {
+      r = {turn_along_axis(kind, r.origin), turn_along_axis(kind, r.direction)};
+    } else {
+      r = fully_turned_ray(line, node);
+    }
+  }
   const vector& lo = quadric_min(node);
   const vector& hi = quadric_max(node);
   const vector& o = r.origin;
@@ -203,12 +258,6 @@ bool leaves_limits(const object_node& node, const frame_ray& r) {
   const bool y = (o.y < lo.y && d.y <= 0.0f) || (o.y > hi.y && d.y >= 0.0f);
   const bool z = (o.z < lo.z && d.z <= 0.0f) || (o.z > hi.z && d.z >= 0.0f);
   return x || y || z;
-}
-
-bool upright_ray_leaves_limits(const object_node& line, const object_node& node, frame_ray& r) {
-  vec_sub(r.origin, ray_origin(line), quadric_origin(node));
-  vec_copy(r.direction, ray_direction(line));
-  return leaves_limits(node, r);
 }
 #endif
 
@@ -257,12 +306,7 @@ int16_t quadratic_intersect(const object_node& line, const object_node& node, fl
   if (line.type != LINE) fatal_error(6, 311);
   if (node.type != QUADRATIC) fatal_error(6, 312);
   frame_ray r;
-  if (is_upright(node)) {
-    if (upright_ray_leaves_limits(line, node, r)) return 0;
-  } else {
-    r = turned_ray(line, node);
-    if (leaves_limits(node, r)) return 0;
-  }
+  if (ray_leaves_limits(line, node, r)) return 0;
   return nearest_root_within_limits(node, r, dist);
 }
 
