@@ -182,21 +182,16 @@ bool within_limits(const object_node& node, const vector& p) {
   return lo.x <= p.x && p.x <= hi.x && lo.y <= p.y && p.y <= hi.y && lo.z <= p.z && p.z <= hi.z;
 }
 
-// o' and d' with every product of the turn made.
-frame_ray fully_turned_ray(const object_node& line, const object_node& node) {
-  frame_ray r;
-  vec_sub(r.origin, ray_origin(line), quadric_origin(node));
-  turn_into_frame(node, ray_direction(line), r.direction);
-  turn_into_frame(node, r.origin, r.origin);
-  return r;
-}
+// What the first steps of the test make of a ray.
+enum class first_steps : uint8_t { turned_away, go_on, turn_fully };
 
-// Whether the ray, once in the quadric's frame (then in r), starts outside
-// a slab of the limits and does not head towards it; then every point ahead
-// is outside the limits, as o'.k + t d'.k rounds to o'.k or beyond it. Most
-// rays that reach a quadric's test are turned away here, on no predictable
-// axis, so the three axes are tested together and without branches where
-// the processor allows.
+// Whether the ray, once in the quadric's frame, starts outside a slab of the
+// limits and does not head towards it; then every point ahead is outside
+// the limits, as o'.k + t d'.k rounds to o'.k or beyond it. Most rays that
+// reach a quadric's test are turned away here, on no predictable axis, so
+// the three axes are tested together and without branches where the
+// processor allows. frame_ray_screen sets r only for a ray that goes on;
+// it leaves the turns that need every product to the caller.
 #if defined(__SSE2__)
 bool leaves_limits(const object_node& node, __m128 o, __m128 d) {
   const __m128 zero = _mm_setzero_ps();
@@ -208,6 +203,10 @@ bool leaves_limits(const object_node& node, __m128 o, __m128 d) {
   return (_mm_movemask_ps(_mm_or_ps(below, above)) & AXES) != 0;
 }
 
+bool leaves_limits(const object_node& node, const frame_ray& r) {
+  return leaves_limits(node, lanes_of(r.origin), lanes_of(r.direction));
+}
+
 bool are_finite(__m128 o, __m128 d) {
   const __m128 largest = _mm_set1_ps(std::numeric_limits<float>::max());
   const __m128 sign = _mm_set1_ps(-0.0f);
@@ -217,39 +216,21 @@ bool are_finite(__m128 o, __m128 d) {
   return (_mm_movemask_ps(finite) & AXES) == AXES;
 }
 
-bool ray_leaves_limits(const object_node& line, const object_node& node, frame_ray& r) {
+first_steps frame_ray_screen(const object_node& line, const object_node& node, frame_ray& r) {
   __m128 o = _mm_sub_ps(field_lanes(ray_origin(line)), field_lanes(quadric_origin(node)));
   __m128 d = field_lanes(ray_direction(line));
   if (!is_upright(node)) {
     const axis_turn kind = axis_turn_of(node);
-    if (kind != axis_turn::none && are_finite(o, d)) {
-      o = turn_along_axis(kind, o);
-      d = turn_along_axis(kind, d);
-    } else {
-      r = fully_turned_ray(line, node);
-      return leaves_limits(node, lanes_of(r.origin), lanes_of(r.direction));
-    }
+    if (kind == axis_turn::none || !are_finite(o, d)) return first_steps::turn_fully;
+    o = turn_along_axis(kind, o);
+    d = turn_along_axis(kind, d);
   }
-  if (leaves_limits(node, o, d)) return true;
+  if (leaves_limits(node, o, d)) return first_steps::turned_away;
   r = {vector_of(o), vector_of(d)};
-  return false;
+  return first_steps::go_on;
 }
 #else
-bool is_finite(const vector& v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
-bool ray_leaves_limits(const object_node& line, const object_node& node, frame_ray& r) {
-  vec_sub(r.origin, ray_origin(line), quadric_origin(node));
-  vec_copy(r.direction, ray_direction(line));
-  if (!is_upright(node)) {
-    const axis_turn kind = axis_turn_of(node);
-    if (kind != axis_turn::none && is_finite(r.origin) && is_finite(r.direction)) {
-      r = {turn_along_axis(kind, r.origin), turn_along_axis(kind, r.direction)};
-    } else {
-      r = fully_turned_ray(line, node);
-    }
-  }
+bool leaves_limits(const object_node& node, const frame_ray& r) {
   const vector& lo = quadric_min(node);
   const vector& hi = quadric_max(node);
   const vector& o = r.origin;
@@ -259,10 +240,28 @@ bool ray_leaves_limits(const object_node& line, const object_node& node, frame_r
   const bool z = (o.z < lo.z && d.z <= 0.0f) || (o.z > hi.z && d.z >= 0.0f);
   return x || y || z;
 }
+
+bool is_finite(const vector& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+first_steps frame_ray_screen(const object_node& line, const object_node& node, frame_ray& r) {
+  vec_sub(r.origin, ray_origin(line), quadric_origin(node));
+  vec_copy(r.direction, ray_direction(line));
+  if (!is_upright(node)) {
+    const axis_turn kind = axis_turn_of(node);
+    if (kind == axis_turn::none || !is_finite(r.origin) || !is_finite(r.direction))
+      return first_steps::turn_fully;
+    r = {turn_along_axis(kind, r.origin), turn_along_axis(kind, r.direction)};
+  }
+  return leaves_limits(node, r) ? first_steps::turned_away : first_steps::go_on;
+}
 #endif
 
-// Steps 2 onwards of the test, on the ray in the quadric's frame.
-int16_t nearest_root_within_limits(const object_node& node, const frame_ray& r, float& dist) {
+// Steps 2 onwards of the test, on the ray in the quadric's frame. Inlined in
+// both callers: through a call, the ray's six floats go by memory.
+[[gnu::always_inline]] inline int16_t nearest_root_within_limits(const object_node& node,
+                                                                 const frame_ray& r, float& dist) {
   const vector& o = r.origin;
   const vector& d = r.direction;
   const vector& abc = quadric_abc(node);
@@ -300,13 +299,31 @@ int16_t nearest_root_within_limits(const object_node& node, const frame_ray& r, 
   return dist > 0.001 ? 1 : 0;
 }
 
+// The test with every product of the turn made. Out of line: it is the
+// rare case, and a small quadratic_intersect keeps its fast paths short.
+[[gnu::noinline]] int16_t fully_turned_test(const object_node& line, const object_node& node,
+                                            float& dist) {
+  frame_ray r;
+  vec_sub(r.origin, ray_origin(line), quadric_origin(node));
+  turn_into_frame(node, ray_direction(line), r.direction);
+  turn_into_frame(node, r.origin, r.origin);
+  if (leaves_limits(node, r)) return 0;
+  return nearest_root_within_limits(node, r, dist);
+}
 }  // namespace
 
 int16_t quadratic_intersect(const object_node& line, const object_node& node, float& dist) {
   if (line.type != LINE) fatal_error(6, 311);
   if (node.type != QUADRATIC) fatal_error(6, 312);
   frame_ray r;
-  if (ray_leaves_limits(line, node, r)) return 0;
+  switch (frame_ray_screen(line, node, r)) {
+    case first_steps::turned_away:
+      return 0;
+    case first_steps::turn_fully:
+      return fully_turned_test(line, node, dist);
+    case first_steps::go_on:
+      break;
+  }
   return nearest_root_within_limits(node, r, dist);
 }
 
