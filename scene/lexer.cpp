@@ -32,8 +32,9 @@ int next_char() {
     return c;
   }
   if (lexer.end_of_input) return EOF;
-  int c = std::getc(lexer.in);
-  while (c == '\r') c = std::getc(lexer.in);
+  // Only the reading thread touches the stream: no lock per character.
+  int c = getc_unlocked(lexer.in);
+  while (c == '\r') c = getc_unlocked(lexer.in);
   if (c == EOF || c == CTRL_Z) {
     lexer.end_of_input = true;
     return EOF;
