@@ -55,8 +55,10 @@ void vec_cross(vector& dst, const vector& a, const vector& b) {
   dst.z = static_cast<float>(static_cast<double>(b.y) * a.x - static_cast<double>(a.y) * b.x);
 }
 
-void vec_normalize(vector& v) {
-  const float len = static_cast<float>(std::sqrt(dot(v, v)));
+void vec_normalize(vector& v) { vec_normalize_by(v, dot(v, v)); }
+
+void vec_normalize_by(vector& v, double sum_of_squares) {
+  const float len = static_cast<float>(std::sqrt(sum_of_squares));
   if (len == 0.0f) return;  // a zero vector has no direction; leave it zero
   v.x = static_cast<float>(static_cast<double>(v.x) / len);
   v.y = static_cast<float>(static_cast<double>(v.y) / len);

@@ -29,6 +29,8 @@ void vec_madd(vector& dst, double a, const vector& u, double b, const vector& v)
 void vec_cross(vector& dst, const vector& a, const vector& b);
 // A vector of length exactly zero is left as it is.
 void vec_normalize(vector& v);
+// vec_normalize for a caller that already holds dot(v, v).
+void vec_normalize_by(vector& v, double sum_of_squares);
 // dst = d - 2 (d . n) n; dst may be d but not n.
 void vec_reflect(vector& dst, const vector& d, const vector& n);
 // The axis-aligned cube around centre reaching half_side along each axis;
@@ -52,10 +54,10 @@ void color_copy(color_triple& dst, const color_triple& src);
 // values beyond the target's range saturate to its end. The 16-bit ones are
 // inline: the shading runs them for every colour term.
 inline int16_t trunc_to_int16(double value) {
+  // One test for the usual case; NaN fails it.
+  if (value > -32769.0 && value < 32768.0) return static_cast<int16_t>(value);
   if (std::isnan(value)) return 0;
-  if (value >= 32767.0) return 32767;
-  if (value <= -32768.0) return -32768;
-  return static_cast<int16_t>(value);
+  return value > 0.0 ? int16_t{32767} : int16_t{-32768};
 }
 int32_t trunc_to_int32(double value);
 // Stores an integer into a 16-bit component, saturating.

@@ -28,14 +28,13 @@ const shape_test shape_tests[SHAPE_KIND_COUNT] = {
     polygon_covers,
 };
 
-int16_t match_pattern(tracer_context& context, const object_node& node,
-                      const pattern_record* pattern, const vector& point, color_info* out,
-                      double xmult, double ymult) {
-  if (pattern == nullptr) {
-    copy_color_info(out, node.cinfo);
-    return 0;
-  }
-  if (pattern->kind != PATTERN_KIND) fatal_error(6, 1001);
+namespace {
+
+// The first shape of the pattern that covers the point, or null.
+const pattern_record* covering_shape(tracer_context& context, const object_node& node,
+                                     const pattern_record& pattern, const vector& point,
+                                     double xmult, double ymult) {
+  if (pattern.kind != PATTERN_KIND) fatal_error(6, 1001);
   const float xm = static_cast<float>(xmult);
   const float ym = static_cast<float>(ymult);
   if (xm == 0.0f || ym == 0.0f) fatal_error(16, 1002);
@@ -46,25 +45,40 @@ int16_t match_pattern(tracer_context& context, const object_node& node,
   u = static_cast<float>(static_cast<double>(u) / xm);
   v = static_cast<float>(static_cast<double>(v) / ym);
 
-  const int32_t i = cell_index(u, pattern->x_size);
-  const int32_t j = cell_index(v, pattern->y_size);
+  const int32_t i = cell_index(u, pattern.x_size);
+  const int32_t j = cell_index(v, pattern.y_size);
   const float x =
-      static_cast<float>(static_cast<double>(u) - static_cast<double>(i) * pattern->x_size);
+      static_cast<float>(static_cast<double>(u) - static_cast<double>(i) * pattern.x_size);
   const float y =
-      static_cast<float>(static_cast<double>(v) - static_cast<double>(j) * pattern->y_size);
+      static_cast<float>(static_cast<double>(v) - static_cast<double>(j) * pattern.y_size);
 
-  for (const pattern_record* shape = pattern->shapes; shape != nullptr; shape = shape->next) {
+  for (const pattern_record* shape = pattern.shapes; shape != nullptr; shape = shape->next) {
     ++context.counters.pattern_checks;
     const shape_test test = (shape->kind >= 0 && shape->kind < SHAPE_KIND_COUNT)
                                 ? shape_tests[shape->kind]
                                 : not_a_shape;
-    if (test(x, y, *shape) == 1) {
-      copy_color_info(out, shape->cinfo);
-      return 1;
-    }
+    if (test(x, y, *shape) == 1) return shape;
   }
-  copy_color_info(out, node.cinfo);
-  return 0;
+  return nullptr;
+}
+
+}  // namespace
+
+int16_t match_pattern(tracer_context& context, const object_node& node,
+                      const pattern_record* pattern, const vector& point, color_info* out,
+                      double xmult, double ymult) {
+  const pattern_record* const shape =
+      pattern != nullptr ? covering_shape(context, node, *pattern, point, xmult, ymult) : nullptr;
+  copy_color_info(out, shape != nullptr ? shape->cinfo : node.cinfo);
+  return shape != nullptr ? 1 : 0;
+}
+
+const color_info& attributes_at(tracer_context& context, const object_node& node,
+                                const pattern_record* pattern, const vector& point,
+                                double xmult, double ymult) {
+  if (pattern == nullptr) return node.cinfo;
+  const pattern_record* const shape = covering_shape(context, node, *pattern, point, xmult, ymult);
+  return shape != nullptr ? shape->cinfo : node.cinfo;
 }
 
 int16_t rectangle_covers(double x, double y, const pattern_record& shape) {

@@ -14,6 +14,10 @@ namespace {
 
 constexpr int16_t DITHER_FLOOR = 10;
 
+// Every ray starts as a copy of this one: copying it costs less than clearing
+// a node in place.
+const object_node blank_ray = make_ray();
+
 // Adds an integer term to a component; the sum saturates to 16 bits.
 void add_term(int16_t& component, int64_t term) {
   component = saturate_int16(static_cast<int64_t>(component) + term);
@@ -40,7 +44,7 @@ void add_share(color_triple& out, const color_triple& share, const color_triple&
 
 // A ray continuing the given one from a point on a surface.
 object_node secondary_ray(const object_node& ray, const vector& point) {
-  object_node next = make_ray();
+  object_node next = blank_ray;
   ray_origin(next) = point;
   next.depth = static_cast<int16_t>(ray.depth + 1);
   return next;
@@ -99,12 +103,14 @@ void add_ambient(color_triple& out, const color_info& attributes) {
 
 void add_lamps(tracer_context& context, color_triple& out, const color_info& attributes,
                const vector& normal, const vector& point, const object_node& ray) {
-  object_node s = make_ray();
+  object_node s = blank_ray;
   ray_origin(s) = point;
   vector& to_lamp = ray_direction(s);
   const bool lit_diffuse =
       attributes.diff.red > 0 || attributes.diff.green > 0 || attributes.diff.blue > 0;
-  const bool highlight = attributes.sreflect > 0.0f;
+  // A highlight of strength 0 adds 0 (or a NaN, which truncates to 0) to
+  // every component: only its power would be paid for.
+  const bool highlight = attributes.sreflect > 0.0f && attributes.reflect != 0;
 
   for (const object_node* lamp = world.lamps; lamp != nullptr; lamp = lamp->next) {
     if (lamp->type != LAMP) fatal_error(6, 601);
@@ -117,9 +123,10 @@ void add_lamps(tracer_context& context, color_triple& out, const color_info& att
       if (blocked) continue;
     }
 
-    const float len2 = static_cast<float>(dot(to_lamp, to_lamp));
+    const double sum = dot(to_lamp, to_lamp);
+    const float len2 = static_cast<float>(sum);
     const double root_len2 = std::sqrt(static_cast<double>(len2));
-    vec_normalize(to_lamp);
+    vec_normalize_by(to_lamp, sum);
     if (lit_diffuse) add_diffuse(out, attributes, normal, to_lamp, *lamp, filter, root_len2);
     if (highlight) add_highlight(out, attributes, normal, to_lamp, *lamp, filter, ray, root_len2);
   }

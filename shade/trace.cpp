@@ -315,8 +315,8 @@ int16_t trace_ray(tracer_context& context, const object_node& ray, color_triple&
     // Face the normal towards the side the ray came from.
     if (dot(ray_direction(ray), n) > 0.0) vec_negate(n, n);
 
-    color_info attributes;
-    match_pattern(context, *hit, hit->pattern, point, &attributes, hit->xmult, hit->ymult);
+    const color_info& attributes =
+        attributes_at(context, *hit, hit->pattern, point, hit->xmult, hit->ymult);
 
     add_ambient(out, attributes);
     if (!context.counting_draws) add_lamps(context, out, attributes, n, point, ray);
