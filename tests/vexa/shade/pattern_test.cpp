@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "core/fatal_error.h"
 #include "core/world.h"
 #include "tests/vexa/shade/scene_nodes.h"
+#include "tests/vexa/support/dice.h"
 #include "tests/vexa/support/support.h"
 #include "tests/vexa/support/world_test.h"
 
@@ -128,6 +131,45 @@ TEST_F(PatternTest, ErrorsOfPatternsAndMultipliers) {
   shape->kind = PATTERN_KIND;
   EXPECT_EQ(fatal_code([&] { match_pattern(context, *q, p, at(0.5f, 0.5f), nullptr, 1.0, 1.0); }),
             9999);
+}
+
+// The tracer reads a hit's attributes in place: they must be the very ones
+// match_pattern copies, with the same checks counted and the same errors.
+TEST_F(PatternTest, AttributesInPlaceAreTheOnesMatchPatternCopies) {
+  dice d(3, 41);
+  pattern_record* p = pattern(2.0f, 3.0f);
+  add_shape(p, rectangle(0.2f, 0.1f, 1.5f, 1.0f, flat_color(1, 0, 0)));
+  add_shape(p, circle(0.7f, flat_color(2, 0, 0)));
+  add_shape(p, polygon({{0.0f, 1.5f}, {2.0f, 2.9f}, {0.3f, 2.9f}}, flat_color(3, 0, 0)));
+  color_info own = flat_color(4, 5, 6);
+  own.dither = 7;
+  object_node* q = quadric_at_origin(own);
+  const pattern_record* choices[] = {p, nullptr};
+  int covered = 0;
+  for (int round = 0; round < 2000; ++round) {
+    const pattern_record* chosen = choices[d.pick(2)];
+    const vector point = at(d.uniform_float(-9, 9), d.uniform_float(-9, 9));
+    const double xmult = d.chance(0.8) ? 1.0 : d.uniform(-3, 3);
+    const double ymult = d.chance(0.8) ? 1.0 : d.uniform(-3, 3);
+    color_info copied{};
+    context.counters.pattern_checks = 0;
+    covered += match_pattern(context, *q, chosen, point, &copied, xmult, ymult);
+    const int64_t copy_checks = context.counters.pattern_checks;
+    context.counters.pattern_checks = 0;
+    const color_info& in_place = attributes_at(context, *q, chosen, point, xmult, ymult);
+    ASSERT_EQ(context.counters.pattern_checks, copy_checks) << "round " << round;
+    // color_info has no padding (its size is the sum of its fields'): equal
+    // bytes are equal fields, NaNs included.
+    static_assert(sizeof(color_info) == 4 * sizeof(color_triple) + sizeof(vector) + 2 * sizeof(float) +
+                                            2 * sizeof(int16_t) + sizeof(int32_t));
+    ASSERT_EQ(std::memcmp(&in_place, &copied, sizeof copied), 0) << "round " << round;
+  }
+  EXPECT_GT(covered, 200);
+
+  pattern_record* shape = p->shapes;
+  EXPECT_EQ(fatal_code([&] { attributes_at(context, *q, shape, at(0, 0), 1.0, 1.0); }), 1001);
+  EXPECT_EQ(fatal_code([&] { attributes_at(context, *q, p, at(0, 0), 0.0, 1.0); }), 1002);
+  EXPECT_EQ(fatal_code([&] { attributes_at(context, *q, p, at(0, 0), 1.0, 1e-50); }), 1002);
 }
 
 struct cover_case {
