@@ -61,19 +61,42 @@ TEST(VectorTest, TruncToInt16AgreesWithThePlainConversion) {
   }
 }
 
-TEST(VectorTest, NormalizeByAGivenSumIsNormalize) {
+// Normalising written out: the length rounded to float, one division a
+// component; a zero vector stays as it is.
+vector plain_normalized(const vector& v) {
+  const double sum =
+      static_cast<double>(v.x) * v.x + static_cast<double>(v.y) * v.y + static_cast<double>(v.z) * v.z;
+  const float len = static_cast<float>(std::sqrt(sum));
+  if (len == 0.0f) return v;
+  return {static_cast<float>(v.x / static_cast<double>(len)),
+          static_cast<float>(v.y / static_cast<double>(len)),
+          static_cast<float>(v.z / static_cast<double>(len))};
+}
+
+void expect_same_bits(const vector& got, const vector& want) {
+  ASSERT_EQ(std::bit_cast<uint32_t>(got.x), std::bit_cast<uint32_t>(want.x));
+  ASSERT_EQ(std::bit_cast<uint32_t>(got.y), std::bit_cast<uint32_t>(want.y));
+  ASSERT_EQ(std::bit_cast<uint32_t>(got.z), std::bit_cast<uint32_t>(want.z));
+}
+
+TEST(VectorTest, NormalizeWithOrWithoutAGivenSumIsThePlainForm) {
   dice d(2, 7);
   for (int i = 0; i < 100000; ++i) {
-    vector v{d.uniform_float(-1e3, 1e3), d.uniform_float(-1e-3, 1e-3), 0.0f};
+    // Components of one scale, so that each counts in the sum; now and then
+    // one far larger, or the zero vector.
+    const double scale = std::pow(10.0, d.uniform(-15.0, 15.0));
+    vector v{d.uniform_float(-scale, scale), d.uniform_float(-scale, scale),
+             d.uniform_float(-scale, scale)};
     if (d.chance(0.1)) v.z = d.uniform_float(-1e30, 1e30);
     if (d.chance(0.05)) v = {0.0f, 0.0f, 0.0f};
-    vector want = v;
-    vec_normalize(want);
+    const vector want = plain_normalized(v);
     vector got = v;
+    vec_normalize(got);
+    expect_same_bits(got, want);
+    got = v;
     vec_normalize_by(got, dot(v, v));
-    ASSERT_EQ(std::bit_cast<uint32_t>(got.x), std::bit_cast<uint32_t>(want.x));
-    ASSERT_EQ(std::bit_cast<uint32_t>(got.y), std::bit_cast<uint32_t>(want.y));
-    ASSERT_EQ(std::bit_cast<uint32_t>(got.z), std::bit_cast<uint32_t>(want.z));
+    expect_same_bits(got, want);
+    if (HasFatalFailure()) return;
   }
   vector three_four{3.0f, 0.0f, 4.0f};
   vec_normalize_by(three_four, 25.0);

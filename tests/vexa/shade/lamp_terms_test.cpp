@@ -97,8 +97,10 @@ float coordinate(dice& d) {
 
 vector any_vector(dice& d) { return {coordinate(d), coordinate(d), coordinate(d)}; }
 
+// A colour component: mostly 0..63, sometimes far outside that range (where
+// the terms are large enough to show the last bits of the factors).
 int16_t component(dice& d) {
-  switch (d.pick(8)) {
+  switch (d.pick(6)) {
     case 0:
       return 0;
     case 1:
@@ -123,7 +125,7 @@ float any_dist(dice& d) {
 TEST_F(LampTermsTest, AgreesWithThePlainStepOnRandomAndDegenerateInputs) {
   dice d(8, 17);
   int lit = 0;
-  for (int round = 0; round < 4000; ++round) {
+  for (int round = 0; round < 20000; ++round) {
     restart();
     world.shadows = static_cast<int16_t>(d.pick(2));
     // Sometimes a sphere that shadows or filters the light on the way.
@@ -167,7 +169,7 @@ TEST_F(LampTermsTest, AgreesWithThePlainStepOnRandomAndDegenerateInputs) {
     if (got.red != start.red || got.green != start.green || got.blue != start.blue) ++lit;
   }
   // The sweep is worth something only if many cases add light.
-  EXPECT_GT(lit, 1000);
+  EXPECT_GT(lit, 5000);
 }
 
 }  // namespace
