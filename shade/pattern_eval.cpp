@@ -74,8 +74,8 @@ int16_t match_pattern(tracer_context& context, const object_node& node,
 }
 
 const color_info& attributes_at(tracer_context& context, const object_node& node,
-                                const pattern_record* pattern, const vector& point,
-                                double xmult, double ymult) {
+                                const pattern_record* pattern, const vector& point, double xmult,
+                                double ymult) {
   if (pattern == nullptr) return node.cinfo;
   const pattern_record* const shape = covering_shape(context, node, *pattern, point, xmult, ymult);
   return shape != nullptr ? shape->cinfo : node.cinfo;

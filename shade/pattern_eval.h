@@ -20,8 +20,8 @@ int16_t match_pattern(tracer_context& context, const object_node& node,
 // covering shape's or the node's own. Read in place, since both stay fixed
 // while rays are traced.
 const color_info& attributes_at(tracer_context& context, const object_node& node,
-                                const pattern_record* pattern, const vector& point,
-                                double xmult, double ymult);
+                                const pattern_record* pattern, const vector& point, double xmult,
+                                double ymult);
 
 // Tests whether a shape covers a cell position; indexed by the shape's kind.
 using shape_test = int16_t (*)(double x, double y, const pattern_record& shape);

@@ -64,8 +64,8 @@ TEST(VectorTest, TruncToInt16AgreesWithThePlainConversion) {
 // Normalising written out: the length rounded to float, one division a
 // component; a zero vector stays as it is.
 vector plain_normalized(const vector& v) {
-  const double sum =
-      static_cast<double>(v.x) * v.x + static_cast<double>(v.y) * v.y + static_cast<double>(v.z) * v.z;
+  const double sum = static_cast<double>(v.x) * v.x + static_cast<double>(v.y) * v.y +
+                     static_cast<double>(v.z) * v.z;
   const float len = static_cast<float>(std::sqrt(sum));
   if (len == 0.0f) return v;
   return {static_cast<float>(v.x / static_cast<double>(len)),

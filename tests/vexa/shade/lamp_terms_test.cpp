@@ -53,12 +53,13 @@ void plain_lamps(tracer_context& context, color_triple& out, const color_info& a
     const double dist = lamp->vect1.y;
     const color_triple& c = lamp->cinfo.amb;
     if (a.diff.red > 0 || a.diff.green > 0 || a.diff.blue > 0) {
-      const float cs = static_cast<float>(static_cast<double>(n.y) * l.y +
-                                          static_cast<double>(l.x) * n.x +
-                                          static_cast<double>(n.z) * l.z);
+      const float cs =
+          static_cast<float>(static_cast<double>(n.y) * l.y + static_cast<double>(l.x) * n.x +
+                             static_cast<double>(n.z) * l.z);
       if (cs > 0.0f) {
         const float k = static_cast<float>(dist * cs / root_len2);
-        plain_add(out.red, plain_trunc(static_cast<double>(c.red) * filter.x * k * a.diff.red / 63.0));
+        plain_add(out.red,
+                  plain_trunc(static_cast<double>(c.red) * filter.x * k * a.diff.red / 63.0));
         plain_add(out.green,
                   plain_trunc(static_cast<double>(c.green) * filter.y * k * a.diff.green / 63.0));
         plain_add(out.blue,
@@ -71,8 +72,8 @@ void plain_lamps(tracer_context& context, color_triple& out, const color_info& a
       vec_reflect(r, s.vect1, n);
       const float h = static_cast<float>(-dot(ray.vect1, r));
       if (!(h > 0.0f)) continue;
-      float k = static_cast<float>(std::pow(static_cast<double>(h), static_cast<double>(a.sreflect)) *
-                                   dist / root_len2);
+      float k = static_cast<float>(
+          std::pow(static_cast<double>(h), static_cast<double>(a.sreflect)) * dist / root_len2);
       k = static_cast<float>(a.reflect / 63.0 * k);
       plain_add(out.red, plain_trunc(static_cast<double>(k) * filter.x * c.red));
       plain_add(out.green, plain_trunc(static_cast<double>(k) * filter.y * c.green));

@@ -160,8 +160,9 @@ TEST_F(PatternTest, AttributesInPlaceAreTheOnesMatchPatternCopies) {
     ASSERT_EQ(context.counters.pattern_checks, copy_checks) << "round " << round;
     // color_info has no padding (its size is the sum of its fields'): equal
     // bytes are equal fields, NaNs included.
-    static_assert(sizeof(color_info) == 4 * sizeof(color_triple) + sizeof(vector) + 2 * sizeof(float) +
-                                            2 * sizeof(int16_t) + sizeof(int32_t));
+    static_assert(sizeof(color_info) == 4 * sizeof(color_triple) + sizeof(vector) +
+                                            2 * sizeof(float) + 2 * sizeof(int16_t) +
+                                            sizeof(int32_t));
     ASSERT_EQ(std::memcmp(&in_place, &copied, sizeof copied), 0) << "round " << round;
   }
   EXPECT_GT(covered, 200);
