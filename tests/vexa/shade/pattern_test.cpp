@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 #include "core/fatal_error.h"
 #include "core/world.h"
@@ -133,6 +134,23 @@ TEST_F(PatternTest, ErrorsOfPatternsAndMultipliers) {
             9999);
 }
 
+bool same_triple(const color_triple& a, const color_triple& b) {
+  return a.red == b.red && a.green == b.green && a.blue == b.blue;
+}
+
+bool same_bits(float a, float b) {
+  return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+
+bool same_attributes(const color_info& a, const color_info& b) {
+  return same_triple(a.amb, b.amb) && same_triple(a.diff, b.diff) &&
+         same_triple(a.mirror, b.mirror) && same_triple(a.trans, b.trans) &&
+         same_bits(a.density.x, b.density.x) && same_bits(a.density.y, b.density.y) &&
+         same_bits(a.density.z, b.density.z) && same_bits(a.sreflect, b.sreflect) &&
+         same_bits(a.index, b.index) && a.fuzz == b.fuzz && a.reflect == b.reflect &&
+         a.dither == b.dither;
+}
+
 // The tracer reads a hit's attributes in place: they must be the very ones
 // match_pattern copies, with the same checks counted and the same errors.
 TEST_F(PatternTest, AttributesInPlaceAreTheOnesMatchPatternCopies) {
@@ -158,12 +176,7 @@ TEST_F(PatternTest, AttributesInPlaceAreTheOnesMatchPatternCopies) {
     context.counters.pattern_checks = 0;
     const color_info& in_place = attributes_at(context, *q, chosen, point, xmult, ymult);
     ASSERT_EQ(context.counters.pattern_checks, copy_checks) << "round " << round;
-    // color_info has no padding (its size is the sum of its fields'): equal
-    // bytes are equal fields, NaNs included.
-    static_assert(sizeof(color_info) == 4 * sizeof(color_triple) + sizeof(vector) +
-                                            2 * sizeof(float) + 2 * sizeof(int16_t) +
-                                            sizeof(int32_t));
-    ASSERT_EQ(std::memcmp(&in_place, &copied, sizeof copied), 0) << "round " << round;
+    ASSERT_TRUE(same_attributes(in_place, copied)) << "round " << round;
   }
   EXPECT_GT(covered, 200);
 
