@@ -15,14 +15,15 @@ struct search_frame {
   uint32_t end;
   uint32_t current;   // position in the list of the member being handled
   bool every_member;  // cursor and end are list positions, not buffer indices
-  // The plain walk of short lists: bit p (modulo 32) clear where member p
-  // cannot report a hit.
+  // A short list with lanes, for a ray a bundle covers: bit p clear where
+  // member p cannot report a hit.
   uint32_t met = 0xFFFFFFFFu;
 };
 
-// A short list the plain walk has entered and will come back to: its
-// members, the positions still to be tested (bit p for member p), and the
-// member being handled (a group whose list is being walked).
+// A short list the walk of a scene of short lists has entered and will come
+// back to: where its members start in the index, the positions still to be
+// tested (bit p for member p), and the member being handled (a group whose
+// list is being walked).
 struct short_list_frame {
   uint32_t first_member;
   uint32_t pending;

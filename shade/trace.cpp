@@ -39,8 +39,9 @@ void scale_down(color_triple& c) {
 enum class step_outcome : uint8_t { next, enter_group, stop };
 
 // The walk's step on one member: its test (and hole lookup), the hit
-// counters (the caller counts the test), and the nearest hit or, in shadow mode, the stop or the filter. Inlined in
-// each walk: a call per member costs about as much as a cheap member's test.
+// counters (the caller counts the test), and the nearest hit or, in shadow
+// mode, the stop or the filter. Inlined in each walk: a call per member
+// costs about as much as a cheap member's test.
 [[gnu::always_inline]] inline step_outcome walk_step(tracer_context& context, object_node& node,
                                                      const object_node& ray, const box_ray* boxes,
                                                      float& nearest, int16_t shadow,
