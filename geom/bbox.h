@@ -26,17 +26,16 @@ struct box_ray {
   bool lanes_usable;
 };
 
-// inverse[k]: 1 / the direction's component k, in doubles.
-inline box_ray make_box_ray(const object_node& line, const double inverse[3]) {
+inline box_ray make_box_ray(const object_node& line) {
   const vector& o = ray_origin(line);
   const vector& d = ray_direction(line);
   box_ray r;
   r.origin[0] = o.x;
   r.origin[1] = o.y;
   r.origin[2] = o.z;
-  r.inverse[0] = inverse[0];
-  r.inverse[1] = inverse[1];
-  r.inverse[2] = inverse[2];
+  r.inverse[0] = 1.0 / static_cast<double>(d.x);
+  r.inverse[1] = 1.0 / static_cast<double>(d.y);
+  r.inverse[2] = 1.0 / static_cast<double>(d.z);
   r.parallel = std::fabs(d.x) < 0.001 || std::fabs(d.y) < 0.001 || std::fabs(d.z) < 0.001;
   r.lane_origin[0] = o.x;
   r.lane_origin[1] = o.y;
@@ -51,13 +50,6 @@ inline box_ray make_box_ray(const object_node& line, const double inverse[3]) {
                    std::fabs(r.lane_inverse[1]) >= smallest_normal &&
                    std::fabs(r.lane_inverse[2]) >= smallest_normal;
   return r;
-}
-
-inline box_ray make_box_ray(const object_node& line) {
-  const vector& d = ray_direction(line);
-  const double inverse[3] = {1.0 / static_cast<double>(d.x), 1.0 / static_cast<double>(d.y),
-                             1.0 / static_cast<double>(d.z)};
-  return make_box_ray(line, inverse);
 }
 
 // bbox_meets without the float first try: the slabs in doubles, then
