@@ -125,13 +125,13 @@ void prepare_bundle(tracer_context& context, const vector& origin, const vector*
   bundle.index = index;
 }
 
-bool bundle_shares_origin(const ray_bundle& bundle, const search_index& index,
-                          const object_node& ray) {
+namespace {
+// The bundle is made for this index and the ray has its origin bit for bit.
+bool shares_origin(const ray_bundle& bundle, const search_index& index, const object_node& ray) {
   return bundle.index == &index && same_bits(ray.loc.x, bundle.origin[0]) &&
          same_bits(ray.loc.y, bundle.origin[1]) && same_bits(ray.loc.z, bundle.origin[2]);
 }
 
-namespace {
 // Both forms of bundle_covers in one body; lane_inverse_of(component k) is
 // called only once the origin matches.
 template <typename InverseOf>
@@ -139,7 +139,7 @@ template <typename InverseOf>
                                           const object_node& ray, InverseOf inverse_of) {
   // The same origin bits give the same lane_origin and lane_reach, and an
   // origin within bounds (the bundle's is).
-  if (!bundle_shares_origin(bundle, index, ray)) return false;
+  if (!shares_origin(bundle, index, ray)) return false;
   const float d[3] = {ray.vect1.x, ray.vect1.y, ray.vect1.z};
   for (int k = 0; k < 3; ++k) {
     if (!slab_component(d[k])) return false;

@@ -27,10 +27,6 @@ void prepare_bundle(tracer_context& context, const vector& origin, const vector*
 // bundle's interval. Read from the ray itself, so a ray from elsewhere (a
 // shadow or secondary ray) is turned away at its origin.
 bool bundle_covers(const ray_bundle& bundle, const search_index& index, const object_node& ray);
-// The first of bundle_covers's checks: the bundle is made for this index
-// and the ray has its origin bit for bit.
-bool bundle_shares_origin(const ray_bundle& bundle, const search_index& index,
-                          const object_node& ray);
 // The same with lane_inverse[k] = lane_inverse_of(the direction's component k).
 bool bundle_covers(const ray_bundle& bundle, const search_index& index, const object_node& ray,
                    const float lane_inverse[3]);
